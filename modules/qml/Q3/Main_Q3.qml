@@ -37,6 +37,26 @@ Item {
         fnItem.focusEntry(index)
     }
 
+    // The page shown, null while none is (or while it is not built yet).
+    function shownPage() {
+        var index = _fkPage.curID
+        if (!_fkPage.visible || index < 0 || index >= pageLoaders.length)
+            return null
+        return pageLoaders[index].item
+    }
+
+    // Undo and redo in the page shown, each page in its own history; true
+    // when the page took a step.
+    function undoInShownPage() {
+        var shown = shownPage()
+        return shown !== null && typeof shown.undo === "function" && shown.undo() === true
+    }
+
+    function redoInShownPage() {
+        var shown = shownPage()
+        return shown !== null && typeof shown.redo === "function" && shown.redo() === true
+    }
+
     // Each page is built when it is first shown or needed (see page()): the
     // start does not wait for what it does not show, and a page never opened
     // costs nothing. A page built after initUI is set up with the state of

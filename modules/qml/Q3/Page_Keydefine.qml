@@ -8,6 +8,9 @@ import "../common"
 // With the keyboard: the picture chooses the key (see Model_KeyDefine_Q3),
 // the key field, the media and the macro chooser give it its function, as
 // the drag and the clicks do; Escape drops the chosen key.
+// Every assignment, the reset buttons and the gaming-mode box are steps of
+// the page's undo history (undo(), redo()); apply writes the keyboard and is
+// no step. Reading the codes again (initUI) starts a new history.
 Item {
     id: _Page_Keydefine
     width: 759
@@ -59,6 +62,84 @@ Item {
         clearChoosers()
     }
 
+    // ---- undo and redo ----
+
+    UndoHistory {
+        id: history
+    }
+    readonly property bool canUndo: history.canUndo
+    readonly property bool canRedo: history.canRedo
+    readonly property alias undoHistory: history
+    property bool _restoring: false
+
+    // Everything an edit on this page can change: the code of every slot and
+    // the gaming-mode box.
+    function captureState() {
+        var codes = []
+        for (var i = 0; i < _model.getKey.length; ++i)
+            codes.push(_model.getKey[i].keyCode)
+        return { codes: codes, gaming: _GamingMode_CHK.isSelect }
+    }
+
+    // Puts a captured state back. The keys whose codes come back are shown:
+    // the current key stays if it is one of them, else the first becomes
+    // current. A gaming mode that comes back is sent at once, as a click on
+    // the box sends it.
+    function restoreState(state) {
+        _restoring = true
+        var changed = []
+        var count = Math.min(state.codes.length, _model.getKey.length)
+        for (var i = 0; i < count; ++i) {
+            var key = _model.getKey[i]
+            if (key.keyCode !== state.codes[i]) {
+                key.keyCode = state.codes[i]
+                if (key.matrix >= 0)
+                    changed.push(i)
+            }
+        }
+        if (changed.length > 0 && changed.indexOf(_model.curKeyMatrix) < 0)
+            _model.curKeyMatrix = changed[0]
+        clearChoosers()
+        if (currentKey)
+            keyCodeToUI(currentKey.keyCode)
+        if (state.gaming !== _GamingMode_CHK.isSelect) {
+            _GamingMode_CHK.isSelect = state.gaming
+            sendKeyboardMode(state.gaming)
+        }
+        _restoring = false
+    }
+
+    // Runs `edit` as one step of the history named `label`.
+    function recordEdit(label, edit) {
+        if (_restoring) {
+            edit()
+            return
+        }
+        var before = captureState()
+        edit()
+        history.push(label, before, captureState())
+    }
+
+    function undo() {
+        var state = history.undo()
+        if (state === undefined)
+            return false
+        restoreState(state)
+        return true
+    }
+
+    function redo() {
+        var state = history.redo()
+        if (state === undefined)
+            return false
+        restoreState(state)
+        return true
+    }
+
+    function sendKeyboardMode(gaming) {
+        ui_View.ui_02H_SetKeyboardMode(gaming ? gamingMode : normalMode)
+    }
+
     function category(code) {
         return (code >> categoryShift) & 0xF
     }
@@ -72,6 +153,7 @@ Item {
         readStoredCodes()
         keyCodeToUI(currentKey ? currentKey.keyCode : 0)
         _GamingMode_CHK.isSelect = Number(ui_View.ui_82H_GetKeyboardMode()) !== 0
+        history.clear()
     }
 
     // A slot whose stored code is missing or not a number keeps its default,
@@ -145,8 +227,10 @@ Item {
     }
 
     function assign(code) {
-        if (currentKey)
-            currentKey.keyCode = code
+        var key = currentKey
+        if (!key)
+            return
+        recordEdit(key.name, function() { key.keyCode = code })
     }
 
     function clearChoosers() {
@@ -219,15 +303,18 @@ Item {
     }
 
     function resetKey() {
-        if (!currentKey)
+        var key = currentKey
+        if (!key)
             return
-        currentKey.keyCode = currentKey.keyCode_Default
-        keyCodeToUI(currentKey.keyCode)
+        recordEdit(key.name, function() { key.keyCode = key.keyCode_Default })
+        keyCodeToUI(key.keyCode)
     }
 
     function resetAll() {
-        for (var i = 0; i < _model.getKey.length; ++i)
-            _model.getKey[i].keyCode = _model.getKey[i].keyCode_Default
+        recordEdit(mainIten.globalString(113), function() {
+            for (var i = 0; i < _model.getKey.length; ++i)
+                _model.getKey[i].keyCode = _model.getKey[i].keyCode_Default
+        })
         keyCodeToUI(currentKey ? currentKey.keyCode : 0)
     }
 
@@ -386,8 +473,10 @@ Item {
         silent: true
         litWhileHovered: true
         onClicked: function(select) {
-            ui_View.ui_02H_SetKeyboardMode(select ? _Page_Keydefine.gamingMode
-                                                   : _Page_Keydefine.normalMode)
+            var before = _Page_Keydefine.captureState()
+            before.gaming = !select
+            _Page_Keydefine.sendKeyboardMode(select)
+            history.push(chkStr, before, _Page_Keydefine.captureState())
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../Q3"
+import "../common/KeyActions.js" as KeyActions
 
 // Everything the window shows but the logo: background and frame, the
 // keyboard model's frame with its pages, the top and bottom bars and the
@@ -63,7 +64,7 @@ Item {
         return true
     }
 
-    // The window's shortcuts (Ctrl+S, F1 to F4) act only while no text is
+    // The window's shortcuts (Ctrl+S, F1 to F4, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) act only while no text is
     // typed, no key is being taken by a key field or a macro recording, the
     // scene is not busy and the settings panel is closed.
     function shortcutsAllowed() {
@@ -78,13 +79,25 @@ Item {
     readonly property var pageKeys: [Qt.Key_F1, Qt.Key_F2, Qt.Key_F3, Qt.Key_F4]
 
     // A key no control took, from the root: Escape, Ctrl+S (ALL SAVE as a
-    // click on it) and F1 to F4 (the function menu's pages in its order; the
-    // page shown stays shown). Other keys are left alone.
+    // click on it), F1 to F4 (the function menu's pages in its order; the
+    // page shown stays shown) and the history keys (undo and redo in the
+    // page shown; held down they repeat). Other keys are left alone.
     function handleKey(event) {
         var modifiers = event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier
                                            | Qt.MetaModifier)
         if (event.key === Qt.Key_Escape && modifiers === 0) {
             event.accepted = closeSettings()
+            return
+        }
+        var historyStep = KeyActions.historyStep(event)
+        if (historyStep !== 0) {
+            if (!shortcutsAllowed())
+                return
+            event.accepted = true
+            if (historyStep < 0)
+                main_Q3.undoInShownPage()
+            else
+                main_Q3.redoInShownPage()
             return
         }
         var page = pageKeys.indexOf(event.key)

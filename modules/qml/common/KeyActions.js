@@ -6,6 +6,20 @@ function isPlain(event) {
     return (event.modifiers & (Qt.AltModifier | Qt.ControlModifier | Qt.MetaModifier)) === 0
 }
 
+// The history keys: -1 for Ctrl+Z (undo), +1 for Ctrl+Shift+Z and Ctrl+Y
+// (redo), 0 for any other key or with Alt or Meta held.
+function historyStep(event) {
+    var modifiers = event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier
+                                       | Qt.MetaModifier)
+    if (event.key === Qt.Key_Z && modifiers === Qt.ControlModifier)
+        return -1
+    if (event.key === Qt.Key_Z && modifiers === (Qt.ControlModifier | Qt.ShiftModifier))
+        return 1
+    if (event.key === Qt.Key_Y && modifiers === Qt.ControlModifier)
+        return 1
+    return 0
+}
+
 // Return, Enter and Space, without Alt, Ctrl or Meta: they act as a click.
 function isActivation(event) {
     return isPlain(event) && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
