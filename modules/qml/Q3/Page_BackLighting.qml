@@ -2,6 +2,7 @@ import QtQuick
 import "../common"
 import "../common/KeyActions.js" as KeyActions
 import "LightingValues.js" as Lighting
+import "PackedLists.js" as Packed
 
 // The back-lighting page (page 3): the keyboard's second light channel,
 // packed into the last two bytes of the lighting record. The colour page's
@@ -35,6 +36,15 @@ Item {
     property var readBytes: [0, 0]
     property var shownControls: ({})
     property var workedControls: ({})
+
+    // Undo and redo: each edit is one step of the history, the page's state
+    // before and after it. `settledState` is the state after the last step,
+    // reading or restore, so the before of the next edit.
+    readonly property bool canUndo: _history.canUndo
+    readonly property bool canRedo: _history.canRedo
+    readonly property int historyDepth: _history.depth
+    property var settledState: null
+    property bool restoring: false
 
     function controlStates() {
         return { effect: effect, brightness: _brightness.level, speed: _speed.level,
@@ -84,6 +94,7 @@ Item {
         syncColor()
         var t = ui_View.ui_88H_GetLEDType()
         showBytes(Lighting.byteAt(t, backLight0At), Lighting.byteAt(t, backLight1At))
+        clearHistory()
     }
 
     // The swatches show the current profile's colour set.
@@ -94,6 +105,7 @@ Item {
     function pageReset() {
         var t = ui_View.loadDefaultProfile("color/ledType")
         showBytes(Lighting.byteAt(t, backLight0At), Lighting.byteAt(t, backLight1At))
+        recordEdit("reset")
     }
 
     function pageApply() {
@@ -104,9 +116,75 @@ Item {
                                   bytes[0], bytes[1])
     }
 
+    // ---- undo and redo ----
+
+    // Every value an edit can change: the controls, and the bytes as read
+    // with how they were shown (which decides what apply writes).
+    function captureState() {
+        return {
+            controls: controlStates(),
+            readBytes: Packed.plainList(readBytes),
+            shownControls: shownControls,
+            workedControls: workedControls
+        }
+    }
+
+    // Puts the page back into state `s` without writing anything.
+    function restoreState(s) {
+        restoring = true
+        _effects.currentIndex = s.controls.effect
+        _brightness.setCurIndex(s.controls.brightness)
+        _speed.setCurIndex(s.controls.speed)
+        _colours.currentIndex = s.controls.colour
+        _wheel.setCurIndex(s.controls.direction)
+        readBytes = s.readBytes
+        shownControls = s.shownControls
+        workedControls = s.workedControls
+        settledState = captureState()
+        restoring = false
+    }
+
+    // The edit just made becomes one step (nothing when it changed nothing).
+    function recordEdit(label) {
+        if (restoring)
+            return
+        var now = captureState()
+        if (settledState !== null)
+            _history.push(label, settledState, now)
+        settledState = now
+    }
+
+    // What was read replaces the history: the profile switched or the
+    // keyboard changed its lighting.
+    function clearHistory() {
+        _history.clear()
+        settledState = captureState()
+    }
+
+    function undo() {
+        var s = _history.undo()
+        if (s === undefined)
+            return false
+        restoreState(s)
+        return true
+    }
+
+    function redo() {
+        var s = _history.redo()
+        if (s === undefined)
+            return false
+        restoreState(s)
+        return true
+    }
+
     function translateStrings() {
         for (var i = 0; i < md_effects.count; ++i)
             md_effects.setProperty(i, "textX", mainIten.globalString(88 + i))
+    }
+
+    UndoHistory {
+        id: _history
+        objectName: "backLightHistory"
     }
 
     onVisibleChanged: {
@@ -167,6 +245,7 @@ Item {
         function choose(index) {
             currentIndex = index
             _Page_BackLighting.markWorked("effect")
+            _Page_BackLighting.recordEdit("effect")
         }
 
         function focusCurrent() {
@@ -261,7 +340,10 @@ Item {
         titleExtraSize: _Page_BackLighting.headingExtraSize
         startLevel: 4
         minimumLevel: 1
-        onLevelChosen: _Page_BackLighting.markWorked("speed")
+        onLevelChosen: {
+            _Page_BackLighting.markWorked("speed")
+            _Page_BackLighting.recordEdit("speed")
+        }
     }
 
     LabelledSlider {
@@ -273,7 +355,10 @@ Item {
         title: mainIten.globalString(4)
         titleExtraSize: _Page_BackLighting.headingExtraSize
         startLevel: 7
-        onLevelChosen: _Page_BackLighting.markWorked("brightness")
+        onLevelChosen: {
+            _Page_BackLighting.markWorked("brightness")
+            _Page_BackLighting.recordEdit("brightness")
+        }
     }
 
     // The colour applies to the first three effects only.
@@ -295,7 +380,10 @@ Item {
             y: 25
             Accessible.name: mainIten.globalString(35)
             currentIndex: 7
-            onIndexClicked: _Page_BackLighting.markWorked("colour")
+            onIndexClicked: {
+                _Page_BackLighting.markWorked("colour")
+                _Page_BackLighting.recordEdit("colour")
+            }
             mdColors: ListModel {
                 id: modColors
                 ListElement { clrR: 255; clrG: 0; clrB: 0 }
@@ -326,7 +414,10 @@ Item {
             objectName: "_wheel"
             x: 90
             textColor: mainIten.globalSetting_color
-            onWheelClicked: _Page_BackLighting.markWorked("direction")
+            onWheelClicked: {
+                _Page_BackLighting.markWorked("direction")
+                _Page_BackLighting.recordEdit("direction")
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import "../common"
 import "LightingValues.js" as Lighting
+import "PackedLists.js" as Packed
 
 // The colour page (page 2): the key lighting, one of the keyboard's effects
 // or one of five user pictures painted key by key, the seven-colour set, and
@@ -66,6 +67,15 @@ Item {
     property var readPictureLists: [[], [], [], [], []]
     property var shownPictureLists: [[], [], [], [], []]
 
+    // Undo and redo: each edit is one step of the history, the page's state
+    // before and after it. `settledState` is the state after the last step,
+    // reading or restore, so the before of the next edit.
+    readonly property bool canUndo: _history.canUndo
+    readonly property bool canRedo: _history.canRedo
+    readonly property int historyDepth: _history.depth
+    property var settledState: null
+    property bool restoring: false
+
     // ---- reading the profile ----
 
     function initUI(isFirst, hwDef) {
@@ -79,6 +89,7 @@ Item {
         if (t && t.length >= 5)
             showLightingType(t)
         rememberRecord(t)
+        clearHistory()
     }
 
     // ---- what was read, for apply ----
@@ -247,6 +258,7 @@ Item {
             modColorIndex.set(choice, { clrR: r, clrG: g, clrB: b })
             keepPickedColour(choice, r, g, b)
         }
+        recordEdit("colour")
     }
 
     // ---- painting ----
@@ -262,6 +274,7 @@ Item {
         var boxes = [_optionStatic, _optionBreathing, _optionNeon]
         for (var i = 0; i < boxes.length; ++i)
             boxes[i].isSelect = boxes[i] === box
+        recordEdit("option")
     }
 
     // Closed intervals on both axes: touching edges count.
@@ -294,6 +307,7 @@ Item {
                 chosen.push(keys[i])
         }
         paintKeys(chosen)
+        recordEdit("paint")
     }
 
     // By keyboard: a key not selected joins the selection and is painted as
@@ -302,6 +316,7 @@ Item {
         key.isSelect = !key.isSelect
         if (key.isSelect)
             paintKeys([key])
+        recordEdit("paint")
     }
 
     // `keys` of the shown user picture take the chosen option and the
@@ -349,6 +364,7 @@ Item {
         }
         rememberRecord(t)
         playEffect(visible)
+        recordEdit("reset")
     }
 
     // Without a chosen effect or picture the type goes back as it was read.
@@ -381,6 +397,128 @@ Item {
         ui_View.ui_08H_SetLEDType(type, brightness, speed, direction, colour,
                                   Lighting.byteAt(t, backLight0At), Lighting.byteAt(t, backLight1At))
         playEffect(visible)
+    }
+
+    // ---- undo and redo ----
+
+    // Every value an edit can change, as plain data: what the controls show,
+    // the colour set, the five pictures, and what was read with how it was
+    // shown (which decides what apply writes). Pictures are the bulk of a
+    // state: packed into strings they copy and compare cheaply, and a read or
+    // shown list equal to the next one is only a mark.
+    function captureState() {
+        var pictures = []
+        var reads = []
+        var shows = []
+        for (var n = 1; n <= pictureCount; ++n) {
+            var picture = Packed.plainList(_eft_Ctrl["pic_0" + n])
+            var shown = Packed.plainList(shownPictureLists[n - 1])
+            pictures.push(Packed.pack(picture))
+            shows.push(Packed.pack(shown, picture))
+            reads.push(Packed.pack(readPictureLists[n - 1], shown))
+        }
+        return {
+            category: _effect1.defaultIndex,
+            picture: _effect2.defaultIndex,
+            effect: _effect3.defaultIndex,
+            speed: _speed.level,
+            brightness: _brightness.level,
+            direction: _direct.index,
+            colour: lvColorIndex.currentIndex,
+            colours: currentColours(),
+            options: [_optionStatic.isSelect, _optionBreathing.isSelect, _optionNeon.isSelect],
+            picker: [_Palette._R, _Palette._G, _Palette._B],
+            pictures: pictures,
+            readRecord: Packed.plainList(readRecord),
+            shownControls: shownControls,
+            workedControls: workedControls,
+            readColours: Packed.plainList(readColours),
+            shownColours: Packed.plainList(shownColours),
+            readPictures: reads,
+            shownPictures: shows
+        }
+    }
+
+    // Puts the page back into state `s` without writing anything: the
+    // controls, the colour set and the pictures show it, the preview follows
+    // (a changed effect or direction restarts it), and apply writes what it
+    // would have written in that state.
+    function restoreState(s) {
+        restoring = true
+        for (var i = 0; i < 7; ++i) {
+            var c = modColorIndex.get(i)
+            var rgb = s.colours.slice(3 * i, 3 * i + 3)
+            if (c.clrR !== rgb[0] || c.clrG !== rgb[1] || c.clrB !== rgb[2])
+                modColorIndex.set(i, { clrR: rgb[0], clrG: rgb[1], clrB: rgb[2] })
+        }
+        var reads = []
+        var shows = []
+        for (var n = 1; n <= pictureCount; ++n) {
+            var picture = Packed.unpack(s.pictures[n - 1])
+            if (Packed.pack(_eft_Ctrl["pic_0" + n]) !== s.pictures[n - 1])
+                _eft_Ctrl["pic_0" + n] = picture
+            var shown = Packed.unpack(s.shownPictures[n - 1], picture)
+            shows.push(shown)
+            reads.push(Packed.unpack(s.readPictures[n - 1], shown))
+        }
+        readPictureLists = reads
+        shownPictureLists = shows
+        _effect1.setCurIndex(s.category)
+        _effect2.setCurIndex(s.picture)
+        _effect3.setCurIndex(s.effect)
+        _speed.setCurIndex(s.speed)
+        _brightness.setCurIndex(s.brightness)
+        _direct.setCurIndex(s.direction)
+        lvColorIndex.currentIndex = s.colour
+        _Palette.setRGB(0, s.picker[0], s.picker[1], s.picker[2])
+        _optionStatic.isSelect = s.options[0]
+        _optionBreathing.isSelect = s.options[1]
+        _optionNeon.isSelect = s.options[2]
+        readRecord = s.readRecord
+        shownControls = s.shownControls
+        workedControls = s.workedControls
+        readColours = s.readColours
+        shownColours = s.shownColours
+        settledState = captureState()
+        restoring = false
+    }
+
+    // The edit just made becomes one step (nothing when it changed nothing).
+    function recordEdit(label) {
+        if (restoring)
+            return
+        var now = captureState()
+        if (settledState !== null)
+            _history.push(label, settledState, now)
+        settledState = now
+    }
+
+    // What was read replaces the history: the profile switched or the
+    // keyboard changed its lighting.
+    function clearHistory() {
+        _history.clear()
+        settledState = captureState()
+    }
+
+    function undo() {
+        var s = _history.undo()
+        if (s === undefined)
+            return false
+        restoreState(s)
+        return true
+    }
+
+    function redo() {
+        var s = _history.redo()
+        if (s === undefined)
+            return false
+        restoreState(s)
+        return true
+    }
+
+    UndoHistory {
+        id: _history
+        objectName: "colourHistory"
     }
 
     Component.onCompleted: isComponentIsOk = true
@@ -460,6 +598,7 @@ Item {
             onListElementClicked: function(index) {
                 _effect2.setCurIndex(-1)
                 _effect3.setCurIndex(-1)
+                _Page_Color.recordEdit("category")
             }
         }
 
@@ -471,6 +610,7 @@ Item {
             visible: _effect1.defaultIndex === _Page_Color.paintingEntry
             mdItems: md_effect2
             Accessible.name: _Page_Color.listName(mainIten.globalString(6), _effect2)
+            onListElementClicked: _Page_Color.recordEdit("picture")
         }
 
         DropdownList {
@@ -481,6 +621,7 @@ Item {
             visible: _effect1.defaultIndex === _Page_Color.effectsEntry
             mdItems: md_effect3
             Accessible.name: _Page_Color.listName(mainIten.globalString(7), _effect3)
+            onListElementClicked: _Page_Color.recordEdit("effect")
         }
     }
 
@@ -594,6 +735,7 @@ Item {
                 _Page_Color.markWorked("colour")
                 if (index < _Page_Color.loopChoice)
                     _Page_Color.showSwatchInPicker(index)
+                _Page_Color.recordEdit("colour choice")
             }
         }
     }
@@ -639,7 +781,10 @@ Item {
         title: mainIten.globalString(3)
         startLevel: 4
         minimumLevel: 1
-        onLevelChosen: _Page_Color.markWorked("speed")
+        onLevelChosen: {
+            _Page_Color.markWorked("speed")
+            _Page_Color.recordEdit("speed")
+        }
     }
 
     LabelledSlider {
@@ -650,7 +795,10 @@ Item {
         title: mainIten.globalString(4)
         startLevel: 7
         enabled: _Page_Color.isEffect || _Page_Color.isPicture
-        onLevelChosen: _Page_Color.markWorked("brightness")
+        onLevelChosen: {
+            _Page_Color.markWorked("brightness")
+            _Page_Color.recordEdit("brightness")
+        }
     }
 
     Item {
@@ -677,7 +825,10 @@ Item {
             objectName: "wheel"
             y: _directTitle.height + 11
             textColor: mainIten.globalSetting_color
-            onWheelClicked: _Page_Color.markWorked("direction")
+            onWheelClicked: {
+                _Page_Color.markWorked("direction")
+                _Page_Color.recordEdit("direction")
+            }
         }
     }
 
