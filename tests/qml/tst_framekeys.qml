@@ -5,8 +5,9 @@ import QtTest
 // website link between its buttons, function menu, the page shown, profile
 // menu, bottom bar; the settings panel and the top bar while the panel is
 // open), Escape on the panel, the busy protection holding the keys, and the
-// shortcuts Ctrl+S (ALL SAVE) and F1 to F4 (KEY, MACRO, COLOR, the fourth
-// page). The virtual keyboard has three profiles.
+// shortcuts Ctrl+S (ALL SAVE), F1 to F4 (KEY, MACRO, COLOR, the fourth
+// page) and the history keys (undo and redo in the page shown). The virtual
+// keyboard has three profiles.
 SceneTestCase {
     id: test
     name: "FrameKeys"
@@ -525,6 +526,106 @@ SceneTestCase {
             compare(fnItem.currentIndex, data.acts ? 2 : page, "F3")
             keyClick(Qt.Key_S, Qt.ControlModifier)
             compare(saved.count, data.acts ? 1 : 0, "Ctrl+S")
+        } finally {
+            if (data.recording)
+                macroPage.isRecordStart = false
+        }
+        waitUntilIdle(scene)
+    }
+
+    // ---- undo and redo ----
+
+    readonly property int f4Slot: 4
+
+    // The key page with F4 (code 61) given B (usage 5): one step to undo.
+    function keyPageWithOneStep(scene) {
+        var page = showPage(scene, 0)
+        var model = part(page, "_model")
+        model.keyClicked(model.getKey[f4Slot])
+        page.assign(5)
+        compare(model.getKey[f4Slot].keyCode, 5)
+        verify(page.canUndo)
+        return { page: page, f4: model.getKey[f4Slot] }
+    }
+
+    function test_historyKeysGoToTheShownPage_data() {
+        var z = Qt.Key_Z, y = Qt.Key_Y, ctrl = Qt.ControlModifier
+        return [
+            { tag: "Ctrl+Z on the key page", show: 0, keys: [[z, ctrl]], f4: 61, canUndo: false },
+            { tag: "Ctrl+Z, Ctrl+Shift+Z", show: 0, keys: [[z, ctrl], [z, ctrl | Qt.ShiftModifier]],
+              f4: 5, canUndo: true },
+            { tag: "Ctrl+Z, Ctrl+Y", show: 0, keys: [[z, ctrl], [y, ctrl]], f4: 5, canUndo: true },
+            { tag: "Ctrl+Z with the focus in the key picture", show: 0, focus: "_model",
+              keys: [[z, ctrl]], f4: 61, canUndo: false },
+            { tag: "the macro page shown: the key page keeps its step", show: 1, keys: [[z, ctrl]],
+              f4: 5, canUndo: true },
+            { tag: "the lighting page shown", show: 2, keys: [[z, ctrl]], f4: 5, canUndo: true },
+            { tag: "no page shown", show: -1, keys: [[z, ctrl]], f4: 5, canUndo: true },
+            { tag: "Ctrl+Alt+Z is no history key", show: 0, keys: [[z, ctrl | Qt.AltModifier]],
+              f4: 5, canUndo: true },
+            { tag: "Z alone is no history key", show: 0, keys: [[z, Qt.NoModifier]], f4: 5, canUndo: true }
+        ]
+    }
+
+    // The history keys act in the page shown and nowhere else.
+    function test_historyKeysGoToTheShownPage(data) {
+        var scene = keyboardScene()
+        var t = keyPageWithOneStep(scene)
+        if (data.show < 0) {
+            mouseClick(part(scene, "function0")) // the page shown again: none
+            tryVerify(function() {
+                return part(scene, "_fkPage").curID === -1 && !part(scene, "paBack_X").running
+            })
+        } else if (data.show !== 0) {
+            showPage(scene, data.show)
+        }
+        if (data.focus === undefined) {
+            focusOn(scene, "function0")
+        } else {
+            part(t.page, data.focus).forceActiveFocus()
+            verify(inside(focused(), t.page), "the focus is in the key page")
+        }
+        for (var i = 0; i < data.keys.length; ++i)
+            keyClick(data.keys[i][0], data.keys[i][1])
+        compare(t.f4.keyCode, data.f4)
+        compare(t.page.canUndo, data.canUndo)
+    }
+
+    function test_noHistoryKeyWhile_data() {
+        return [
+            { tag: "nothing in the way (it acts)", acts: true },
+            { tag: "a text field has the focus", textField: true },
+            { tag: "a key field takes the next key", keyField: true },
+            { tag: "a macro is being recorded", recording: true },
+            { tag: "the settings panel is open", panel: true },
+            { tag: "busy", busy: true }
+        ]
+    }
+
+    // Ctrl+Z does not undo while keys are typed or taken, the panel is open
+    // or the scene is busy.
+    function test_noHistoryKeyWhile(data) {
+        var scene = keyboardScene()
+        var t = keyPageWithOneStep(scene)
+        focusOn(scene, "function0")
+        if (data.textField || data.keyField) {
+            var component = data.textField ? textFieldComponent : listeningFieldComponent
+            var field = createTemporaryObject(component, part(scene, "fnItem"))
+            field.forceActiveFocus()
+            compare(focused(), field)
+        }
+        if (data.recording) {
+            var macroPage = part(scene, "main_Q3").page(1)
+            macroPage.isRecordStart = true
+        }
+        if (data.panel)
+            part(scene, "upItem").isGlobalSettingSelect = true
+        if (data.busy)
+            scene.setProtectUI(300)
+        try {
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(t.f4.keyCode, data.acts ? 61 : 5)
+            compare(t.page.canUndo, !data.acts)
         } finally {
             if (data.recording)
                 macroPage.isRecordStart = false

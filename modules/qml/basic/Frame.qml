@@ -64,9 +64,10 @@ Item {
         return true
     }
 
-    // The window's shortcuts (Ctrl+S, F1 to F4, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) act only while no text is
-    // typed, no key is being taken by a key field or a macro recording, the
-    // scene is not busy and the settings panel is closed.
+    // The window's shortcuts (Ctrl+S, F1 to F4, Ctrl+Z, Ctrl+Shift+Z and
+    // Ctrl+Y) act only while no text is typed, no key is being taken by a key
+    // field or a macro recording, the scene is not busy and the settings
+    // panel is closed.
     function shortcutsAllowed() {
         if (mainIten.busy || upItem.isGlobalSettingSelect || main_Q3.macroTakesKeys)
             return false
