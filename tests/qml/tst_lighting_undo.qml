@@ -546,6 +546,53 @@ SceneTestCase {
         compare(keyboardProbe.storedList(0, "color/ledType"), ["5", "40", "0", "3", "9", "229", "252"])
     }
 
+    // The lighting records (command 08) sent since the last clear.
+    function lightingReports() {
+        return keyboardProbe.capture().filter(function(line) {
+            return line.indexOf("cmd feature-out 00 08 ") >= 0
+        })
+    }
+
+    // ALL SAVE writes both pages and is no step; ALL RESET is one step on
+    // each. Colour brightness level 3 writes 27; back-light effect 2 bl0
+    // 0x42. Reset shows the factory record on both pages (colour: EFFECTS 2,
+    // level 7, speed level 4, right, LOOP, swatch 0 252, 0, 0, pictures
+    // empty; back light E0 3C: effect 0, level 7, speed level 4, LOOP,
+    // right). Undone twice, ALL SAVE writes the record as read.
+    function test_allSaveAndAllReset() {
+        var t = lightingPage(2)
+        act(t, "brightness 3")
+        showPage(t, 3)
+        act(t, "effect 2")
+        var bottom = part(t.scene, "downItem")
+        keyboardProbe.clearCapture()
+        bottom.btnTotalApplyClicked()
+        tryVerify(function() { return lightingReports().length >= 2 }, 5000, "both records sent")
+        settle()
+        compare(keyboardProbe.lighting(0), [0x05, 27, 2, 1, 3, 0x42, 0x25])
+        compare([t.color.historyDepth, t.back.historyDepth], [1, 1])
+
+        keyboardProbe.clearCapture()
+        bottom.btnTotalResetClicked()
+        waitUntilFree(t)
+        compare(colourSummary(t.color), "E2 b7 s4 w1 c7 #646e78 S sw0 252,0,0 esc 0,0,0,0 f1 0,0,0,0")
+        compare(backSummary(t.back), "e0 b7 s4 c7 w1")
+        compare([t.color.historyDepth, t.back.historyDepth], [2, 2])
+        compare([t.color.undo(), t.back.undo()], [true, true])
+        compare(colourSummary(t.color), "E5 b3 s6 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0")
+        compare(backSummary(t.back), "e2 b2 s3 c4 w1")
+        compare([t.color.undo(), t.back.undo()], [true, true])
+        compare(colourSummary(t.color), "E5 b5 s6 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0")
+        compare(backSummary(t.back), "e1 b2 s3 c4 w1")
+        settle()
+        compare(lightingReports(), [], "reset and undo write nothing")
+
+        bottom.btnTotalApplyClicked()
+        tryVerify(function() { return lightingReports().length >= 2 }, 5000, "both records sent")
+        settle()
+        compare(keyboardProbe.lighting(0), [0x05, 45, 2, 1, 3, 0x41, 0x25])
+    }
+
     // ---- what clears the history ----
 
     // Another profile or a lighting change on the keyboard reads the pages
