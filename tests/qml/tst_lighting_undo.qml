@@ -421,6 +421,54 @@ SceneTestCase {
         verify(!t.page.canRedo)
     }
 
+    // ---- the history keys ----
+
+    // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, in the page shown only;
+    // while a colour row has the focus Ctrl+Z is the row's. One edit on each
+    // page first: colour speed level 2, back-light effect 2.
+    function test_historyKeys_data() {
+        var colourRead = "E5 b5 s6 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"
+        var colourEdited = "E5 b5 s2 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"
+        var undo = [Qt.Key_Z, Qt.ControlModifier]
+        var redoShiftZ = [Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier]
+        var redoY = [Qt.Key_Y, Qt.ControlModifier]
+        return [
+            { tag: "colour page", page: 2, focus: "_speed/slider", steps: [
+                  [undo, colourRead, "e2 b2 s3 c4 w1"],
+                  [undo, colourRead, "e2 b2 s3 c4 w1"],
+                  [redoShiftZ, colourEdited, "e2 b2 s3 c4 w1"],
+                  [undo, colourRead, "e2 b2 s3 c4 w1"],
+                  [redoY, colourEdited, "e2 b2 s3 c4 w1"],
+                  ["_Palette/rowR/input", colourEdited, "e2 b2 s3 c4 w1"],
+                  [undo, colourEdited, "e2 b2 s3 c4 w1"]
+              ] },
+            { tag: "back light", page: 3, focus: "_speed/slider", steps: [
+                  [undo, colourEdited, "e1 b2 s3 c4 w1"],
+                  [redoShiftZ, colourEdited, "e2 b2 s3 c4 w1"],
+                  [undo, colourEdited, "e1 b2 s3 c4 w1"],
+                  [redoY, colourEdited, "e2 b2 s3 c4 w1"],
+                  [redoY, colourEdited, "e2 b2 s3 c4 w1"]
+              ] }
+        ]
+    }
+
+    function test_historyKeys(data) {
+        var t = lightingPage(2)
+        act(t, "speed 2")
+        showPage(t, 3)
+        act(t, "effect 2")
+        showPage(t, data.page)
+        itemAt(t.page, data.focus).forceActiveFocus()
+        for (var i = 0; i < data.steps.length; ++i) {
+            var step = data.steps[i]
+            if (typeof step[0] === "string")
+                itemAt(t.page, step[0]).forceActiveFocus()
+            else
+                keyClick(step[0][0], step[0][1])
+            compare([colourSummary(t.color), backSummary(t.back)], [step[1], step[2]], "after step " + (i + 1))
+        }
+    }
+
     // ---- undo after apply ----
 
     // Apply writes and is no step: undo takes the page back and writes
