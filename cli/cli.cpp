@@ -27,7 +27,7 @@ namespace Cli {
 
 bool isCommand(const QString& argument)
 {
-    return Request::commands().contains(argument);
+    return Request::commands().contains(argument) || argument == QLatin1String("watch");
 }
 
 int execute(const QStringList& arguments, HidBackend& backend, Console& console,

@@ -29,4 +29,9 @@ int execute(const QStringList& arguments, HidBackend& backend, Console& console,
 // installed program.
 int runProgram(const QStringList& arguments, const QString& installedData);
 
+// `q3config watch`: finds the lock and the profile count as a command does,
+// then replaces this process by the profile watcher, a small program without
+// the window's libraries. Returns only when that cannot be started.
+int launchWatcher(int argc, char* argv[], const QString& installedData);
+
 } // namespace Cli

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "lightingrecord.h"
 #include "mediafunctions.h"
+#include "watchhelp.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ QString overview()
         "  lighting   show or change the lighting effect and the back-lighting\n"
         "  colors     show or change the seven-colour set\n"
         "  keys       list | set KEY=TARGET... | reset\n"
-        "  macro      list | show NAME | import NAME FILE | export NAME FILE\n\n"
+        "  macro      list | show NAME | import NAME FILE | export NAME FILE\n"
+        "  watch      switch the profile with the active application, until stopped\n\n"
         "Every command takes --virtual-keyboard, --capture FILE and --help; the\n"
         "reading ones --json. Exit status: 0 done, 1 keyboard absent or an\n"
         "operation failed, 2 wrong command line or value.\n");
@@ -41,6 +43,8 @@ QString overview()
 
 QString help(const QString& command)
 {
+    if (command == QLatin1String("watch"))
+        return watchHelp();
     QString text;
     if (command == QLatin1String("info"))
         text = "Usage: q3config info [--json]\n"

@@ -102,6 +102,9 @@ bool answeredWithoutDisplay(int argc, char* argv[], int* result)
 
 int main(int argc, char* argv[])
 {
+    // The profile watcher runs as a program of its own, without the window's libraries.
+    if (argc > 1 && qstrcmp(argv[1], "watch") == 0)
+        return Cli::launchWatcher(argc, argv, QStringLiteral(Q3_INSTALLED_DATA));
     // A command (`q3config info` …) runs without a window, also without a display.
     const bool command = argc > 1 && Cli::isCommand(QString::fromLocal8Bit(argv[1]));
     if (command) {
