@@ -15,6 +15,10 @@ import "../common/KeyActions.js" as KeyActions
 // tools and the focus stays on the list. The key field and the recording
 // listen only once started (click, Return, Enter or Space) and then take
 // every key, Tab and Escape included; capturingKeys tells the frame so.
+//
+// Each macro file has its own undo history of step list edits and renames
+// (undo(), redo(), canUndo, canRedo); an undo or redo writes the file once,
+// as an edit does.
 Item {
     id: _Page_Macro
     width: 759
@@ -58,6 +62,26 @@ Item {
     // the frame keeps its own key commands off meanwhile.
     readonly property bool capturingKeys: isRecordStart || keyboardAction.takesKeys
 
+    // Undo histories by macro file name, each made at its file's first edit
+    // and following the file through renames. A history's `shownSteps` are
+    // its file's steps as the last edit, undo or redo left them: a file that
+    // reads otherwise when it is chosen again was changed elsewhere, and its
+    // history is dropped. `historiesRevision` counts changes of the map.
+    property var histories: ({})
+    property int historiesRevision: 0
+    readonly property UndoHistory currentHistory: {
+        void historiesRevision
+        var index = fl_MacroFile.currentIndex
+        if (index < 0 || index >= md_MacroFile.count)
+            return null
+        var name = md_MacroFile.get(index).textX
+        return histories.hasOwnProperty(name) ? histories[name] : null
+    }
+    readonly property bool canUndo: !isRecordStart && currentHistory !== null && currentHistory.canUndo
+    readonly property bool canRedo: !isRecordStart && currentHistory !== null && currentHistory.canRedo
+    // The page before the recording that runs, for its undo step.
+    property var stateBeforeRecording: null
+
     // The usage of the key (Return, Enter or Space) that started the
     // recording from the keyboard: the global hook's events of that key are
     // not recorded until its release. 0: none.
@@ -68,6 +92,7 @@ Item {
     property bool delayFromKeyboard: false
 
     function initUI() {
+        clearHistories()
         refreshMacroFiles()
     }
 
@@ -105,6 +130,7 @@ Item {
         fl_MacroFile.currentIndex = selected
         if (selected < 0)
             md_MacroActions.clear()
+        dropHistoriesExcept(names)
     }
 
     function refreshMacroActions() {
@@ -112,7 +138,14 @@ Item {
         var name = getCurrentMacroName()
         if (name === undefined)
             return
-        var steps = ui_View.loadMacroIni(name)
+        showSteps(ui_View.loadMacroIni(name))
+        var history = histories[name]
+        if (history && !sameSteps(history.shownSteps, getAllMacroActions()))
+            clearHistory(name)
+    }
+
+    // Fills the emptied step list with the step strings.
+    function showSteps(steps) {
         var entries = []
         for (var i = 0; i < steps.length; ++i)
             entries.push(stepEntry(steps[i]))
@@ -159,13 +192,16 @@ Item {
             ui_View.saveMacroIni(name, getAllMacroActions())
     }
 
-    // Inserts the entries, in order, before the selected step or at the end.
-    function insertSteps(entries) {
+    // Inserts the entries, in order, before the selected step or at the end;
+    // `label` names the edit in the file's history.
+    function insertSteps(entries, label) {
         if (!hasFile)
             return
+        var before = captureState()
         var at = hasStep ? fl_MacroActions.currentIndex : md_MacroActions.count
         fl_MacroActions.insertEntries(at, entries)
         saveMacro()
+        recordEdit(label, before)
     }
 
     // The key's name, undefined for a key without one.
@@ -180,9 +216,12 @@ Item {
         if (!hasFile || isRecordStart)
             return
         var focusHere = ownsFocus()
+        var before = captureState()
         md_MacroActions.clear()
-        if (getCurrentMacroName() !== "")
+        if (getCurrentMacroName() !== "") {
+            stateBeforeRecording = before
             isRecordStart = true
+        }
         if (isRecordStart && focusHere)
             img_stop.forceActiveFocus()
     }
@@ -200,6 +239,9 @@ Item {
             img_record.forceActiveFocus()
         }
         saveMacro()
+        if (stateBeforeRecording !== null)
+            recordEdit("record", stateBeforeRecording)
+        stateBeforeRecording = null
     }
 
     function dropTrailingActivationPress() {
@@ -283,12 +325,12 @@ Item {
     function addKey() {
         var name = keyName(keyboardAction.tmpKeycodeUSB)
         if (name !== undefined)
-            insertSteps([{ textX: name, textR: downField }, { textX: name, textR: upField }])
+            insertSteps([{ textX: name, textR: downField }, { textX: name, textR: upField }], "add key")
     }
 
     function addDelay() {
         lostFocus()
-        insertSteps([{ textX: String(delayValue), textR: delayField }])
+        insertSteps([{ textX: String(delayValue), textR: delayField }], "add delay")
     }
 
     // The typed number, at least the shortest delay; an emptied field keeps
@@ -306,10 +348,16 @@ Item {
     }
 
     function deleteStep() {
+        removeSelectedStep("delete")
+    }
+
+    function removeSelectedStep(label) {
         if (!hasStep)
             return
+        var before = captureState()
         fl_MacroActions.removeEntry(fl_MacroActions.currentIndex)
         saveMacro()
+        recordEdit(label, before)
     }
 
     function cutStep() {
@@ -317,7 +365,7 @@ Item {
             return
         scrapbook = getCurrentMacroActions()
         isUnlimitedCopy = false
-        deleteStep()
+        removeSelectedStep("cut")
     }
 
     function copyStep() {
@@ -334,7 +382,7 @@ Item {
         var entry = stepEntry(scrapbook)
         if (!isUnlimitedCopy)
             scrapbook = ""
-        insertSteps([entry])
+        insertSteps([entry], "paste")
     }
 
     function toolEnabled(tool) {
@@ -416,12 +464,37 @@ Item {
     function renameFile(oldName, newName) {
         var wasSelected = fl_MacroFile.currentIndex === renameIndex
         var keep = getCurrentMacroName()
-        if (newName !== oldName)
-            ui_View.renameMacroIniFile(oldName, newName)
+        var before = renameState(oldName, wasSelected)
+        var renamed = newName !== oldName && renameMacro(oldName, newName)
         if (wasSelected)
-            keep = macroNames().indexOf(oldName) < 0 ? newName : oldName
+            keep = renamed ? newName : oldName
         renameIndex = -1
         refreshMacroFiles(keep)
+        if (renamed) {
+            var after = renameState(newName, wasSelected)
+            var history = historyFor(newName)
+            history.shownSteps = after.steps
+            history.push("rename", before, after)
+        }
+    }
+
+    // Renames the macro's file; its history goes along. False when the
+    // library refused the name (the file keeps its old one).
+    function renameMacro(oldName, newName) {
+        ui_View.renameMacroIniFile(oldName, newName)
+        var names = macroNames()
+        if (names.indexOf(oldName) >= 0 || names.indexOf(newName) < 0)
+            return false
+        if (histories.hasOwnProperty(oldName)) {
+            var moved = histories
+            if (moved.hasOwnProperty(newName))
+                moved[newName].destroy()
+            moved[newName] = moved[oldName]
+            delete moved[oldName]
+            histories = moved
+            ++historiesRevision
+        }
+        return true
     }
 
     // An imported file brings its own slot; the file it replaces keeps its
@@ -436,8 +509,143 @@ Item {
         var after = ui_View.loadMacroIniConfig(name)
         if (before.length >= 2 && after.length >= 2 && Number(after[0]) !== Number(before[0]))
             ui_View.setMacroIniConfig(name, [before[0], after[1]])
-        if (imported && index === fl_MacroFile.currentIndex)
+        if (!imported)
+            return
+        clearHistory(name)
+        if (index === fl_MacroFile.currentIndex)
             refreshMacroActions()
+    }
+
+    // ---- undo and redo ----
+
+    // Every value an edit changes: the file's name and steps, and the
+    // selected step, which an undo or redo puts back too.
+    function captureState() {
+        return { name: getCurrentMacroName(), steps: getAllMacroActions(),
+                 selected: fl_MacroActions.currentIndex }
+    }
+
+    // The state of a file being renamed: the shown steps when it is the
+    // selected one, otherwise the steps its history or the file holds. It
+    // names no selected step: a rename undone or redone leaves the selection.
+    function renameState(name, selected) {
+        var steps = selected ? getAllMacroActions()
+                             : histories[name] ? histories[name].shownSteps : ui_View.loadMacroIni(name)
+        var copy = []
+        for (var i = 0; i < steps.length; ++i)
+            copy.push(String(steps[i]))
+        return { name: name, steps: copy }
+    }
+
+    function sameSteps(a, b) {
+        if (a.length !== b.length)
+            return false
+        for (var i = 0; i < a.length; ++i) {
+            if (String(a[i]) !== String(b[i]))
+                return false
+        }
+        return true
+    }
+
+    // Records the step list edit since `before` in the file's history; an
+    // edit that left the steps as they were is not recorded.
+    function recordEdit(label, before) {
+        var after = captureState()
+        if (before.name === undefined || after.name !== before.name)
+            return
+        var changed = !sameSteps(before.steps, after.steps)
+        if (!changed && !histories.hasOwnProperty(after.name))
+            return
+        var history = historyFor(after.name)
+        history.shownSteps = after.steps
+        if (changed)
+            history.push(label, before, after)
+    }
+
+    // The file's history, made when it has none.
+    function historyFor(name) {
+        if (!histories.hasOwnProperty(name)) {
+            var added = histories
+            added[name] = historyComponent.createObject(_Page_Macro)
+            histories = added
+            ++historiesRevision
+        }
+        return histories[name]
+    }
+
+    // Drops the file's history: the hook for a file read anew, imported
+    // over or deleted.
+    function clearHistory(name) {
+        if (!histories.hasOwnProperty(name))
+            return
+        var kept = histories
+        kept[name].destroy()
+        delete kept[name]
+        histories = kept
+        ++historiesRevision
+    }
+
+    function clearHistories() {
+        for (var name in histories)
+            histories[name].destroy()
+        histories = {}
+        ++historiesRevision
+    }
+
+    // Histories of files that are no longer in the library go.
+    function dropHistoriesExcept(names) {
+        var gone = Object.keys(histories).filter(function(name) { return names.indexOf(name) < 0 })
+        for (var i = 0; i < gone.length; ++i)
+            clearHistory(gone[i])
+    }
+
+    function undo() {
+        return canUndo && moveInHistory(true)
+    }
+
+    function redo() {
+        return canRedo && moveInHistory(false)
+    }
+
+    // Takes one step back or forward in the selected file's history. A
+    // step that cannot be restored (the old name taken meanwhile, the file
+    // gone) stays where it was, as does everything shown.
+    function moveInHistory(back) {
+        var history = currentHistory
+        var target = back ? history.undo() : history.redo()
+        if (restoreState(target))
+            return true
+        if (back)
+            history.redo()
+        else
+            history.undo()
+        return false
+    }
+
+    // Puts the file's name and steps back as `state` holds them, with one
+    // rename and one write at most; false, with nothing changed, when the
+    // library refuses either.
+    function restoreState(state) {
+        var name = getCurrentMacroName()
+        var renamed = state.name !== name
+        if (renamed) {
+            if (!renameMacro(name, state.name))
+                return false
+            refreshMacroFiles(state.name)
+        }
+        if (!sameSteps(state.steps, getAllMacroActions())) {
+            if (!ui_View.saveMacroIni(state.name, state.steps)) {
+                if (renamed && renameMacro(state.name, name))
+                    refreshMacroFiles(name)
+                return false
+            }
+            md_MacroActions.clear()
+            showSteps(state.steps)
+        }
+        if (state.selected !== undefined)
+            fl_MacroActions.currentIndex = state.selected < md_MacroActions.count ? state.selected : -1
+        histories[state.name].shownSteps = state.steps
+        return true
     }
 
     // Left of the file list, level with the file.
@@ -476,6 +684,13 @@ Item {
 
     Image {
         source: mainIten.sourceFnCommonBackground
+    }
+
+    Component {
+        id: historyComponent
+        UndoHistory {
+            property var shownSteps: []
+        }
     }
 
     ListModel {
