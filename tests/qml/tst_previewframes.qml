@@ -75,6 +75,11 @@ SceneTestCase {
         ]
     }
 
+    // The references are pictures of a screen of scale 1.
+    function initTestCase() {
+        compare(Screen.devicePixelRatio, 1, "device pixel ratio")
+    }
+
     function test_frame_data() {
         var rows = []
         var all = frames()
