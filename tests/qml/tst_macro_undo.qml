@@ -132,25 +132,25 @@ MacroPageCase {
     function test_editUndoneAndRedone_data() {
         return [
             { tag: "record", initial: [cDown, cUp], select: 1, edit: "record",
-              edited: [aDown, aUp, bDown, bUp], selectedAfter: -1 },
+              label: "record", edited: [aDown, aUp, bDown, bUp], selectedAfter: -1 },
             { tag: "add key before the selected step", initial: [cDown, cUp], select: 1, edit: "add key",
-              edited: [cDown, bDown, bUp, cUp], selectedAfter: 3 },
+              label: "add key", edited: [cDown, bDown, bUp, cUp], selectedAfter: 3 },
             { tag: "add key at the end", initial: [cDown, cUp], select: -1, edit: "add key",
-              edited: [cDown, cUp, bDown, bUp], selectedAfter: -1 },
+              label: "add key", edited: [cDown, cUp, bDown, bUp], selectedAfter: -1 },
             { tag: "add delay", initial: [aDown, aUp], select: -1, edit: "add delay",
-              edited: [aDown, aUp, delay1000], selectedAfter: -1 },
+              label: "add delay", edited: [aDown, aUp, delay1000], selectedAfter: -1 },
             // The field's value is no step: it stays 50 through undo and redo.
             { tag: "delay edit", initial: [aDown, aUp], select: 1, edit: "delay edit",
-              edited: [aDown, delay50, aUp], selectedAfter: 2, delayField: "50" },
+              label: "add delay", edited: [aDown, delay50, aUp], selectedAfter: 2, delayField: "50" },
             { tag: "delete", initial: [aDown, aUp, bDown, bUp], select: 2, edit: "delete",
-              edited: [aDown, aUp, bUp], selectedAfter: 2 },
+              label: "delete", edited: [aDown, aUp, bUp], selectedAfter: 2 },
             { tag: "delete the last step", initial: [aDown], select: 0, edit: "delete",
-              edited: [], selectedAfter: -1 },
+              label: "delete", edited: [], selectedAfter: -1 },
             { tag: "cut", initial: [aDown, aUp, bDown, bUp], select: 0, edit: "cut",
-              edited: [aUp, bDown, bUp], selectedAfter: 0 },
+              label: "cut", edited: [aUp, bDown, bUp], selectedAfter: 0 },
             // Step 3 copied, step 0 selected, pasted before it.
             { tag: "paste", initial: [aDown, aUp, bDown, bUp], select: 3, edit: "copy and paste",
-              edited: [bUp, aDown, aUp, bDown, bUp], selectedAfter: 1, selectedBefore: 0 }
+              label: "paste", edited: [bUp, aDown, aUp, bDown, bUp], selectedAfter: 1, selectedBefore: 0 }
         ]
     }
 
@@ -169,12 +169,12 @@ MacroPageCase {
         // after copying step 3).
         var selectedBefore = data.selectedBefore !== undefined ? data.selectedBefore : data.select
         checkState(t, "Macro. 002", 1, data.edited, data.selectedAfter, 1, "edited")
-        verify(t.page.canUndo)
-        verify(!t.page.canRedo)
+        compare([t.page.canUndo, t.page.canRedo], [true, false])
+        compare([t.page.undoText, t.page.redoText], [data.label, ""])
         compare(t.page.undo(), true)
         checkState(t, "Macro. 002", 1, data.initial, selectedBefore, 1, "undone")
-        verify(!t.page.canUndo)
-        verify(t.page.canRedo)
+        compare([t.page.canUndo, t.page.canRedo], [false, true])
+        compare([t.page.undoText, t.page.redoText], ["", data.label])
         compare(t.page.undo(), false) // nothing more: no write
         checkState(t, "Macro. 002", 1, data.initial, selectedBefore, 0, "nothing to undo")
         compare(t.page.redo(), true)
@@ -326,8 +326,8 @@ MacroPageCase {
         compare(shown(t), all)
         compare(storedLines("Macro. 018"), linesOf(all))
         var lines = storedLines("Macro. 018")
-        compare(lines.slice(0, 6), ["total=101", "[macro]", "0=10   [Delay]", "1=11   [Delay]", "10=20   [Delay]",
-                                    "100=110   [Delay]"])
+        compare(lines.slice(0, 6), ["total=101", "[macro]", "0=10   [Delay]", "1=11   [Delay]",
+                                    "10=20   [Delay]", "100=110   [Delay]"])
     }
 
     // ---- one history per file ----
@@ -385,7 +385,7 @@ MacroPageCase {
         edit(t, "add delay")
         renameByMenu(t, 7, "Fire")
         compare(t.page.getCurrentMacroName(), "Fire")
-        compare(t.page.currentHistory.undoText, "rename")
+        compare(t.page.undoText, "rename")
         clickEntry(t.steps, 0)
         edit(t, "delete")
         freshCapture()
@@ -461,7 +461,7 @@ MacroPageCase {
         clickEntry(t.files, 0)
         compare(t.page.getCurrentMacroName(), "a")
         compare(shown(t), [cDown, delay1000])
-        compare(t.page.currentHistory.undoText, "rename")
+        compare(t.page.undoText, "rename")
         verify(t.page.undo())
         compare(t.page.getCurrentMacroName(), "Macro. 011")
         compare(t.files.currentIndex, 10)

@@ -79,6 +79,9 @@ Item {
     }
     readonly property bool canUndo: !isRecordStart && currentHistory !== null && currentHistory.canUndo
     readonly property bool canRedo: !isRecordStart && currentHistory !== null && currentHistory.canRedo
+    // What undo and redo would take back or make again ("add delay", "rename", …).
+    readonly property string undoText: canUndo ? currentHistory.undoText : ""
+    readonly property string redoText: canRedo ? currentHistory.redoText : ""
     // The page before the recording that runs, for its undo step.
     property var stateBeforeRecording: null
 
