@@ -529,6 +529,47 @@ MacroPageCase {
         compare(writesOf(1), data.cleared ? 0 : 1)
     }
 
+    // ---- the window's shortcuts ----
+
+    // "Macro. 002" holds A pressed; a delay is added, then the control named
+    // `focus` takes the focus and the keys are typed.
+    function test_shortcuts_data() {
+        var one = [aDown], two = [aDown, delay1000]
+        return [
+            { tag: "Ctrl+Z on the step list", focus: "fl_MacroActions", keys: ["Ctrl+Z"], steps: one },
+            { tag: "Ctrl+Z, Ctrl+Y", focus: "fl_MacroActions", keys: ["Ctrl+Z", "Ctrl+Y"], steps: two },
+            { tag: "Ctrl+Z, Ctrl+Shift+Z", focus: "fl_MacroActions", keys: ["Ctrl+Z", "Ctrl+Shift+Z"],
+              steps: two },
+            { tag: "Ctrl+Z on the file list", focus: "fl_MacroFile", keys: ["Ctrl+Z"], steps: one },
+            { tag: "Ctrl+Z on the add-delay button", focus: "img_addDelay", keys: ["Ctrl+Z"], steps: one },
+            // There the keys edit the text.
+            { tag: "Ctrl+Z in the delay field", focus: "delayInput", keys: ["Ctrl+Z"], steps: two },
+            { tag: "Ctrl+Z while the key field listens", focus: "keyboardAction", listen: true,
+              keys: ["Ctrl+Z"], steps: two }
+        ]
+    }
+
+    function test_shortcuts(data) {
+        ui_View.saveMacroIni("Macro. 002", [aDown])
+        var t = macroPage()
+        selectFile(t, 2)
+        edit(t, "add delay")
+        var control = part(t.page, data.focus)
+        control.forceActiveFocus()
+        verify(control.activeFocus)
+        if (data.listen) {
+            keyClick(Qt.Key_Return)
+            verify(t.page.capturingKeys)
+        }
+        for (var i = 0; i < data.keys.length; ++i) {
+            var parts = data.keys[i].split("+")
+            var modifiers = Qt.ControlModifier | (parts.length === 3 ? Qt.ShiftModifier : Qt.NoModifier)
+            keyClick(parts[parts.length - 1] === "Z" ? Qt.Key_Z : Qt.Key_Y, modifiers)
+        }
+        compare(shown(t), data.steps)
+        compare(keyboardProbe.macroFile("Macro. 002"), data.steps)
+    }
+
     // ---- when undo does nothing ----
 
     function test_noUndoWhileRecording() {
