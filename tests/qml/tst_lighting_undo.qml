@@ -172,6 +172,12 @@ SceneTestCase {
             return
         case "loop": mouseClick(itemAt(page, (colourPage ? "lvColorIndex" : "_colours") + "/loop"), 5, 5); return
         case "red": typeInRow(page, "rowR", words[1]); return
+        case "bar":
+            var bar = itemAt(page, "_Palette/bar")
+            compare(bar.width, 96, "the bar's length the expected colours assume")
+            mousePress(bar, parseInt(words[1]), 3)
+            mouseRelease(bar, parseInt(words[1]), 3)
+            return
         case "static":
         case "breathing":
         case "neon":
@@ -255,6 +261,19 @@ SceneTestCase {
                   ["redo", "E5 b5 s6 w2 c0 #0a141e S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"],
                   ["redo", "E5 b5 s6 w2 c0 #c8141e S sw0 200,20,30 esc 32,1,2,3 f1 0,0,0,0"],
                   ["redo", "E5 b5 s6 w2 c7 #c8141e S sw0 200,20,30 esc 32,1,2,3 f1 0,0,0,0"]
+              ] },
+            // The colour bar is 96 pixels long: a press at 22 is 22 / 95 /
+            // 0.125 = 1.853 eighths along, band 1 with c = 0.853: red 255,
+            // green round(255 c) = round(217.4) = 217, blue 0 (#ffd900).
+            { tag: "colour bar", record: startRecord,
+              start: "E5 b5 s6 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0",
+              steps: [
+                  ["swatch 0", "E5 b5 s6 w2 c0 #0a141e S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"],
+                  ["bar 22", "E5 b5 s6 w2 c0 #ffd900 S sw0 255,217,0 esc 32,1,2,3 f1 0,0,0,0"],
+                  ["undo", "E5 b5 s6 w2 c0 #0a141e S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"],
+                  ["redo", "E5 b5 s6 w2 c0 #ffd900 S sw0 255,217,0 esc 32,1,2,3 f1 0,0,0,0"],
+                  ["undo", "E5 b5 s6 w2 c0 #0a141e S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"],
+                  ["undo", "E5 b5 s6 w2 c3 #646e78 S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0"]
               ] },
             // Picture 1 with colour 0 (10, 20, 30) chosen. Neon paints 0x30
             // (48); static with LOOP 0x17 (23). One rubber band and one Space
