@@ -351,6 +351,31 @@ SceneTestCase {
         compare(keyboardProbe.keyMatrix(0), factoryBytes)
     }
 
+    // Screen readers: the page (KEY) describes what the history keys would
+    // take back and do again, by the key's name, ALL RESET or GAMING MODE.
+    function test_descriptionNamesTheSteps() {
+        var t = keyPage(0)
+        compare(t.page.Accessible.role, Accessible.Pane)
+        compare(t.page.Accessible.name, "KEY")
+        compare(t.page.Accessible.description, "")
+        mouseClick(part(t.page, "_GamingMode_CHK"), 5, 5)
+        compare(t.page.Accessible.description, "Ctrl+Z GAMING MODE")
+        select(t, f4Slot)
+        editByMedia(t)
+        compare(t.page.Accessible.description, "Ctrl+Z F4")
+        t.scene.forceActiveFocus()
+        undoKey()
+        compare(t.page.Accessible.description, "Ctrl+Z GAMING MODE, Ctrl+Shift+Z F4")
+        undoKey()
+        compare(t.page.Accessible.description, "Ctrl+Shift+Z GAMING MODE")
+        redoKey()
+        redoKey()
+        editByAllReset(t)
+        compare(t.page.Accessible.description, "Ctrl+Z ALL RESET")
+        part(t.scene, "pfItem").indexChanged_btn(0)
+        compare(t.page.Accessible.description, "")
+    }
+
     // A profile switch reads the codes again and starts a new history; so
     // does reading the same profile again (its reset from the profile menu).
     function test_profileSwitchClearsTheHistory_data() {

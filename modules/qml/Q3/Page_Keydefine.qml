@@ -18,6 +18,12 @@ Item {
 
     property bool isGameMode: false
 
+    // Screen readers: the page is KEY; its description names the steps the
+    // history keys would take back and do again.
+    Accessible.role: Accessible.Pane
+    Accessible.name: mainIten.globalString(74)
+    Accessible.description: historyDescription
+
     // Key code categories, the top nibble of a 16-bit key code.
     readonly property int categoryShift: 12
     readonly property int standardKeys: 0x0
@@ -70,6 +76,16 @@ Item {
     readonly property bool canUndo: history.canUndo
     readonly property bool canRedo: history.canRedo
     readonly property alias undoHistory: history
+    // "Ctrl+Z <step>, Ctrl+Shift+Z <step>", each part only while there is a
+    // step; a step is named by its key, ALL RESET or GAMING MODE.
+    readonly property string historyDescription: {
+        var parts = []
+        if (history.canUndo)
+            parts.push("Ctrl+Z " + history.undoText)
+        if (history.canRedo)
+            parts.push("Ctrl+Shift+Z " + history.redoText)
+        return parts.join(", ")
+    }
     property bool _restoring: false
 
     // Everything an edit on this page can change: the code of every slot and
