@@ -189,6 +189,10 @@ SceneTestCase {
             keyClick(Qt.Key_Right)
             keyClick(Qt.Key_Space)
             return
+        case "space": // on the key the cursor is on, which keeps the focus
+            compare(page.Window.activeFocusItem, part(page, "_model").currentKey, "the cursor's key has the focus")
+            keyClick(Qt.Key_Space)
+            return
         case "reset":
             mouseClick(itemAt(page, colourPage ? "colorResetApply/_ColorReset_IMG" : "backLightResetApply/_reset"), 5, 5)
             waitUntilFree(t)
@@ -277,7 +281,7 @@ SceneTestCase {
               ] },
             // Picture 1 with colour 0 (10, 20, 30) chosen. Neon paints 0x30
             // (48); static with LOOP 0x17 (23). One rubber band and one Space
-            // press are one step each.
+            // press are one step each; a step takes the selection back too.
             { tag: "option boxes and painting", record: paintingRecord,
               start: "P1 b5 s6 w2 c0 #0a141e S sw0 10,20,30 esc 32,1,2,3 f1 0,0,0,0",
               steps: [
@@ -286,6 +290,9 @@ SceneTestCase {
                   ["loop", "P1 b5 s6 w2 c7 #0a141e N sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],
                   ["static", "P1 b5 s6 w2 c7 #0a141e S sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],
                   ["space-f1", "P1 b5 s6 w2 c7 #0a141e S sw0 10,20,30 esc 48,10,20,30 f1 23,10,20,30"],
+                  ["undo", "P1 b5 s6 w2 c7 #0a141e S sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],
+                  // F1 is no longer selected: Space paints it again.
+                  ["space", "P1 b5 s6 w2 c7 #0a141e S sw0 10,20,30 esc 48,10,20,30 f1 23,10,20,30"],
                   ["undo", "P1 b5 s6 w2 c7 #0a141e S sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],
                   ["undo", "P1 b5 s6 w2 c7 #0a141e N sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],
                   ["undo", "P1 b5 s6 w2 c0 #0a141e N sw0 10,20,30 esc 48,10,20,30 f1 0,0,0,0"],

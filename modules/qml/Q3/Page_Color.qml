@@ -435,8 +435,35 @@ Item {
             readColours: Packed.plainList(readColours),
             shownColours: Packed.plainList(shownColours),
             readPictures: reads,
-            shownPictures: shows
+            shownPictures: shows,
+            selected: selectedKeys()
         }
+    }
+
+    // The painting tool's selection (what Space on a key does next): the
+    // selected keys' creation indices.
+    function selectedKeys() {
+        var keys = _model.keys
+        var chosen = []
+        for (var i = 0; i < keys.length; ++i) {
+            if (keys[i].isSelect)
+                chosen.push(i)
+        }
+        return chosen
+    }
+
+    // Whether two states hold the same settings: the selection alone makes
+    // no step, though a step puts it back.
+    function sameSettings(a, b) {
+        var withoutSelection = function(state) {
+            var copy = {}
+            for (var name in state) {
+                if (name !== "selected")
+                    copy[name] = state[name]
+            }
+            return JSON.stringify(copy)
+        }
+        return withoutSelection(a) === withoutSelection(b)
     }
 
     // Puts the page back into state `s` without writing anything: the
@@ -479,6 +506,9 @@ Item {
         workedControls = s.workedControls
         readColours = s.readColours
         shownColours = s.shownColours
+        var keys = _model.keys
+        for (var k = 0; k < keys.length; ++k)
+            keys[k].isSelect = s.selected.indexOf(k) >= 0
         settledState = captureState()
         restoring = false
     }
@@ -488,7 +518,7 @@ Item {
         if (restoring)
             return
         var now = captureState()
-        if (settledState !== null)
+        if (settledState !== null && !sameSettings(settledState, now))
             _history.push(label, settledState, now)
         settledState = now
     }
