@@ -86,7 +86,7 @@ QString hexOf(QRgb c)
 
 // An unlit label (alpha 0) shows nothing, so only its alpha is compared; a lit
 // one must match in all four channels.
-void compareFrames(const Frame& actual, const Frame& expected)
+void compareFrames(const Frame& actual, const Frame& expected, const QStringList& names = KeyNames)
 {
     QCOMPARE(actual.size(), expected.size());
     QStringList wrong;
@@ -95,7 +95,7 @@ void compareFrames(const Frame& actual, const Frame& expected)
             qAlpha(expected[k]) == 0 ? qAlpha(actual[k]) == 0 : actual[k] == expected[k];
         if (!same)
             wrong << QStringLiteral("%1 is %2, expected %3")
-                         .arg(KeyNames[k], hexOf(actual[k]), hexOf(expected[k]));
+                         .arg(names.value(k), hexOf(actual[k]), hexOf(expected[k]));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
@@ -970,6 +970,62 @@ private slots:
         engine.setEffectIndex(code);
         engine.play(code);
         QCOMPARE(engine.tickInterval(), interval);
+    }
+
+    // ---- rows from the keys' centres, seen through the marquee with the loop colour ----
+    // Three keys K0, K1, K2 in slots 5, 6, 7; only K1's or K0's cap changes from
+    // case to case. The marquee lights them in row order, one a tick, and the
+    // loop colour steps at every row end, so after three ticks the colours show
+    // where the rows split: K0 229 (lit on tick 1), then 242, then 255, in
+    // entry 0 (250, 0, 0), 1 (0, 200, 0) or 2 (0, 0, 150).
+    void rowsFromCentres_data()
+    {
+        QTest::addColumn<QList<QRect>>("caps");
+        QTest::addColumn<Frame>("expected");
+        const QRect k0(0, 0, 40, 40);   // centre y 20
+        const QRect k2(80, 60, 40, 40); // centre y 80
+        // K1 10 below K0: one row with K0 (at most half of K0's height, 20).
+        QTest::newRow("10 lower: same row")
+            << QList<QRect>{k0, QRect(40, 10, 40, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(250, 0, 0, 242), qRgba(0, 200, 0, 255)};
+        QTest::newRow("exactly half a key lower: same row")
+            << QList<QRect>{k0, QRect(40, 20, 40, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(250, 0, 0, 242), qRgba(0, 200, 0, 255)};
+        QTest::newRow("21 lower: a row of its own")
+            << QList<QRect>{k0, QRect(40, 21, 40, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(0, 200, 0, 242), qRgba(0, 0, 150, 255)};
+        // K0 only 20 high (centre y 10): K1 at centre y 25 is more than 10 lower.
+        QTest::newRow("half the height of the key above counts")
+            << QList<QRect>{QRect(0, 0, 40, 20), QRect(40, 5, 40, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(0, 200, 0, 242), qRgba(0, 0, 150, 255)};
+        // Centre y 20, 35, 50: each within 20 of the one before, 30 from the first.
+        QTest::newRow("a sloping row is compared key by key")
+            << QList<QRect>{k0, QRect(40, 15, 40, 40), QRect(80, 30, 40, 40)}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(250, 0, 0, 242), qRgba(250, 0, 0, 255)};
+        // Row 1 holds K1 and K2 and runs from right to left: K2 on tick 2.
+        QTest::newRow("the second row runs right to left")
+            << QList<QRect>{k0, QRect(0, 60, 40, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(0, 200, 0, 255), qRgba(0, 200, 0, 242)};
+        // K1's cap starts left of K2's but its centre (120) lies right of K2's (100):
+        // the left edges decide.
+        QTest::newRow("left edges order a row, not centres")
+            << QList<QRect>{k0, QRect(0, 60, 240, 40), k2}
+            << Frame{qRgba(250, 0, 0, 229), qRgba(0, 200, 0, 255), qRgba(0, 200, 0, 242)};
+    }
+    void rowsFromCentres()
+    {
+        QFETCH(QList<QRect>, caps);
+        QFETCH(Frame, expected);
+        PreviewEngine engine;
+        engine.setKeys({{0, 5, caps[0]}, {1, 6, caps[1]}, {2, 7, caps[2]}}, 16);
+        engine.setColorSet(colourSet());
+        engine.setColorChoice(Loop);
+        engine.setBrightness(7);
+        engine.setEffectIndex(0x02);
+        engine.play(0x02);
+        for (int i = 0; i < 3; ++i)
+            engine.tick();
+        compareFrames(engine.keyColors(), expected, {"K0", "K1", "K2"});
     }
 
     // A speed change applies to the running effect.
