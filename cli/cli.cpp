@@ -102,7 +102,7 @@ int runProgram(const QStringList& arguments, const QString& installedData)
     const QString userFolder = QDir(roots.userRoot()).absolutePath();
     SingleInstance instance(userFolder,
                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!instance.acquire()) {
+    if (!instance.acquire(SingleInstance::Holder::Command)) {
         console.fail(Exit::Failed, request.command,
                      QStringLiteral("q3config is running with the data in %1 (its window or "
                                     "another command); make the change in the window, or run "

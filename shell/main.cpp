@@ -22,6 +22,7 @@
 #include "widget.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
@@ -148,8 +149,16 @@ int main(int argc, char* argv[])
 
     SingleInstance instance(QDir(roots.userRoot()).absolutePath(),
                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!instance.acquire()) {
-        const bool shown = instance.activateRunning(ActivationWaitMs);
+    // A command (or a switch of the profile watcher) holds the lock only for a
+    // moment and does not answer; a window holding it does.
+    const QDeadlineTimer lockWait(ActivationWaitMs);
+    bool acquired = instance.acquire();
+    bool shown = false;
+    while (!acquired && !shown && !lockWait.hasExpired()) {
+        shown = instance.activateRunning(0);
+        acquired = !shown && instance.acquire();
+    }
+    if (!acquired) {
         std::fprintf(stderr, "q3config: already running with the data in %s; %s\n",
                      qPrintable(QDir(roots.userRoot()).absolutePath()),
                      shown ? "its window was brought to the front" : "not starting a second time");

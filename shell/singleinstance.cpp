@@ -37,7 +37,7 @@ SingleInstance::~SingleInstance()
         server->close();
 }
 
-bool SingleInstance::acquire()
+bool SingleInstance::acquire(Holder holder)
 {
     problemText.clear();
     if (!lock.tryLock()) {
@@ -47,6 +47,8 @@ bool SingleInstance::acquire()
         return true;
     }
     QLocalServer::removeServer(socketPath()); // left by a program that crashed
+    if (holder == Holder::Command)
+        return true;
     server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server.get(), &QLocalServer::newConnection, this, [this] {

@@ -19,10 +19,19 @@ public:
     SingleInstance(const QString& userDataFolder, const QString& runtimeDirectory);
     ~SingleInstance() override;
 
-    // Takes the lock and starts listening. False when another program holds
-    // it. When the lock cannot be made at all (no runtime directory), runs
-    // unguarded: returns true and says why in `problem()`.
-    bool acquire();
+    // Who holds the lock: a window listens for a second program and comes to
+    // the front; a command, which ends in a moment, does not listen, so a
+    // second program sees no one to activate and waits for the lock instead.
+    enum class Holder
+    {
+        Window,
+        Command
+    };
+
+    // Takes the lock and, for a window, starts listening. False when another
+    // program holds it. When the lock cannot be made at all (no runtime
+    // directory), runs unguarded: returns true and says why in `problem()`.
+    bool acquire(Holder holder = Holder::Window);
     QString problem() const { return problemText; }
 
     // From a second program: asks the first to show its window, waiting up to

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 class TestSingleInstance : public QObject
 {
@@ -56,6 +57,29 @@ private slots:
         SingleInstance next(folder, runtime.path());
         QVERIFY(next.acquire());
         QVERIFY(QFile::exists(next.lockPath()));
+    }
+
+    void commandHoldsTheLockWithoutAnswering()
+    {
+        SingleInstance command(folder, runtime.path());
+        QVERIFY(command.acquire(SingleInstance::Holder::Command));
+        SingleInstance window(folder, runtime.path());
+        QVERIFY(!window.acquire());
+        QVERIFY(!window.activateRunning(300));
+    }
+
+    void windowTakesTheLockOnceTheCommandEnds()
+    {
+        auto command = std::make_unique<SingleInstance>(folder, runtime.path());
+        QVERIFY(command->acquire(SingleInstance::Holder::Command));
+        SingleInstance window(folder, runtime.path());
+        QVERIFY(!window.acquire());
+        command.reset();
+        QVERIFY(window.acquire());
+        QSignalSpy activations(&window, &SingleInstance::activationRequested);
+        SingleInstance second(folder, runtime.path());
+        QVERIFY(second.activateRunning(1000));
+        QVERIFY(activations.wait(2000));
     }
 
     void nobodyAnswersWithoutAFirstProgram()
