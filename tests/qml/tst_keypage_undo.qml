@@ -376,6 +376,27 @@ SceneTestCase {
         compare(t.page.Accessible.description, "")
     }
 
+    // Undo while the key field shows a candidate (F5, one Down from F4):
+    // the candidate goes, the field shows the code undo brought back, and
+    // leaving the field keeps it.
+    function test_undoWhileTheKeyFieldBrowses() {
+        var t = keyPage()
+        select(t, f4Slot)
+        editByKeyField(t) // F4 gets B, the focus stays in the field
+        var field = part(t.page, "_menu2_0")
+        compare(field.keycodeUSB, 5)
+        keyClick(Qt.Key_Down) // after B in reading order comes N
+        verify(field.isIn)
+        compare(field.keycodeUSB, 17) // usage N
+        undoKey()
+        compare(t.model.getKey[f4Slot].keyCode, 61)
+        compare(field.keycodeUSB, 61)
+        verify(!field.isIn)
+        keyClick(Qt.Key_Tab)
+        compare(field.keycodeUSB, 61)
+        compare(t.model.getKey[f4Slot].keyCode, 61)
+    }
+
     // A profile switch reads the codes again and starts a new history; so
     // does reading the same profile again (its reset from the profile menu).
     function test_profileSwitchClearsTheHistory_data() {

@@ -103,6 +103,7 @@ Item {
     // the box sends it.
     function restoreState(state) {
         _restoring = true
+        _keyField.stopBrowsing() // the field shows the restored code, not a candidate
         var changed = []
         var count = Math.min(state.codes.length, _model.getKey.length)
         for (var i = 0; i < count; ++i) {
