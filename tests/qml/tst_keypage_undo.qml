@@ -285,7 +285,8 @@ SceneTestCase {
     }
 
     // The box is a step; its undo sends the mode that comes back at once:
-    // option report 02 with that mode first, as a click sends it.
+    // option report 02 with that mode first and the other two options as
+    // the keyboard holds them (0 and 0), as a click sends it.
     function test_gamingModeUndoSendsTheMode() {
         var t = keyPage(0)
         var box = part(t.page, "_GamingMode_CHK")
@@ -300,23 +301,23 @@ SceneTestCase {
         verify(!box.isSelect)
         verify(!part(t.page, "keyDefineMenuItem").enabled)
         tryVerify(function() { return keyboardProbe.keyboardMode() === 0 })
-        compare(modeReports(), ["00 02 00"])
+        compare(modeReports(), ["00 02 00 00 00 00 55 AA 00"])
 
         keyboardProbe.clearCapture()
         redoKeyY()
         verify(box.isSelect)
         tryVerify(function() { return keyboardProbe.keyboardMode() === 1 })
-        compare(modeReports(), ["00 02 01"])
+        compare(modeReports(), ["00 02 01 00 00 00 55 AA 00"])
     }
 
-    // The option reports (02) sent, their first three bytes.
+    // The option reports (02) sent, their first nine bytes.
     function modeReports() {
         settle()
         return keyboardProbe.capture().map(function(line) {
             return line.split(" ").slice(3)
         }).filter(function(bytes) {
             return bytes[0] === "00" && bytes[1] === "02"
-        }).map(function(bytes) { return bytes.slice(0, 3).join(" ") })
+        }).map(function(bytes) { return bytes.slice(0, 9).join(" ") })
     }
 
     // Apply is no step: after it, undo takes back the edit before it in the
