@@ -1028,6 +1028,63 @@ private slots:
         compareFrames(engine.keyColors(), expected, {"K0", "K1", "K2"});
     }
 
+    // ---- the vortex's centre: the mean of the four centre keys, to the nearest integer ----
+    // A probe key in slot 60 (on neither path) lights on tick 20, when the ring's
+    // radius is 30, only if it is at most 30 from the centre; one pixel further
+    // it waits for tick 21.
+    void vortexCentre_data()
+    {
+        QTest::addColumn<QList<QPoint>>("centres"); // of the keys in slots 57, 41, 42, 58
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<bool>("litOnTick20");
+        const QList<QPoint> yQuarterUp{{100, 100}, {100, 100}, {100, 100}, {100, 103}};
+        const QList<QPoint> yQuarterDown{{100, 100}, {100, 100}, {100, 100}, {100, 101}};
+        const QList<QPoint> yHalf{{100, 100}, {100, 100}, {100, 101}, {100, 101}};
+        const QList<QPoint> xQuarterUp{{100, 100}, {103, 100}, {100, 100}, {100, 100}};
+        QTest::newRow("y 100.75 is 101: probe at 131 is 30 away")
+            << yQuarterUp << QPoint(100, 131) << true;
+        QTest::newRow("y 100.75 is 101: probe at 132 is 31 away")
+            << yQuarterUp << QPoint(100, 132) << false;
+        QTest::newRow("y 100.25 is 100: probe at 130 is 30 away")
+            << yQuarterDown << QPoint(100, 130) << true;
+        QTest::newRow("y 100.25 is 100: probe at 131 is 31 away")
+            << yQuarterDown << QPoint(100, 131) << false;
+        QTest::newRow("y 100.5 is 101") << yHalf << QPoint(100, 131) << true;
+        QTest::newRow("x 100.75 is 101: probe at 131 is 30 away")
+            << xQuarterUp << QPoint(131, 100) << true;
+        QTest::newRow("x 100.75 is 101: probe at 70 is 31 away")
+            << xQuarterUp << QPoint(70, 100) << false;
+    }
+    void vortexCentre()
+    {
+        QFETCH(QList<QPoint>, centres);
+        QFETCH(QPoint, probe);
+        QFETCH(bool, litOnTick20);
+        const auto capAround = [](QPoint c) {
+            return QRect(c.x() - 20, c.y() - 20, 40, 40);
+        };
+        const int probeId = 4;
+        PreviewEngine engine;
+        engine.setKeys({{0, SlotZ, capAround(centres[0])},
+                        {1, SlotA, capAround(centres[1])},
+                        {2, SlotS, capAround(centres[2])},
+                        {3, SlotX, capAround(centres[3])},
+                        {probeId, 60, capAround(probe)}},
+                       MatrixSlots);
+        engine.setColorSet(colourSet());
+        engine.setColorChoice(3);
+        engine.setBrightness(7);
+        engine.setEffectIndex(0x0B);
+        engine.play(0x0B);
+        for (int i = 0; i < 20; ++i)
+            engine.tick();
+        const QRgb probeColour = engine.keyColors().at(probeId);
+        if (litOnTick20)
+            QCOMPARE(hexOf(probeColour), hexOf(qRgba(255, 128, 0, 255)));
+        else
+            QCOMPARE(qAlpha(probeColour), 0);
+    }
+
     // A speed change applies to the running effect.
     void speedChangeWhileRunning()
     {
