@@ -49,6 +49,7 @@ struct Setup
 //   tN  N ticks (t alone: one)      kM  key-down on matrix slot M
 //   pHH play effect HH (hex), shown  eHH show effect HH (hex) without playing
 //   bL  brightness level L           cI  colour choice I
+//   s   the colour set turned by one: entry i becomes the former entry i + 1
 void runScript(PreviewEngine& engine, const QString& script)
 {
     const QStringList words = script.split(' ', Qt::SkipEmptyParts);
@@ -72,6 +73,10 @@ void runScript(PreviewEngine& engine, const QString& script)
             engine.setBrightness(arg.toInt(&ok));
         } else if (op == 'c') {
             engine.setColorChoice(arg.toInt(&ok));
+        } else if (op == 's' && arg.isEmpty()) {
+            QList<QRgb> turned = colourSet();
+            turned.append(turned.takeFirst());
+            engine.setColorSet(turned);
         } else {
             ok = false;
         }
@@ -249,6 +254,8 @@ private slots:
         row("a colour choice change shows at once", {0x00, 2, 7}, "c5",
             all(qRgba(128, 0, 128, 255)));
         row("key-downs change nothing", {0x00, 2, 7}, "k0 k42", all(qRgba(0, 0, 150, 255)));
+        row("a colour set change shows at once: entry 2 is now (255, 128, 0)", {0x00, 2, 7}, "s",
+            all(qRgba(255, 128, 0, 255)));
     }
     void staticColour() { runRow(); }
 
@@ -356,6 +363,9 @@ private slots:
         row("level 0: invisible", {0x02, 5, 0}, "t3", dark());
         row("key-downs change nothing", {0x02, 3, lv7}, "k0 k42 t1",
             lit({{Q, qRgba(255, 128, 0, 255)}}));
+        row("a lit key keeps its colour when the set changes, the next takes the new entry 3",
+            {0x02, 3, lv7}, "t1 s t1",
+            lit({{Q, qRgba(255, 128, 0, 242)}, {W, qRgba(0, 128, 255, 255)}}));
     }
     void marquee() { runRow(); }
 
@@ -464,6 +474,16 @@ private slots:
                  {D, qRgba(0, 160, 30, 165)}}));
         row("level 0: invisible", {0x04, 0, 0}, "t2", dark());
         row("the colour choice plays no part", {0x04, Loop, 7}, "t1", start);
+        row("the cycle keeps the colour set it started with", {0x04, 0, 7}, "s t2",
+            lit({{S, qRgba(200, 40, 0, 255)},
+                 {Q, qRgba(0, 160, 30, 255)},
+                 {X, qRgba(51, 25, 120, 255)},
+                 {E, qRgba(204, 128, 51, 255)},
+                 {A, qRgba(25, 102, 229, 255)},
+                 {W, qRgba(153, 51, 153, 255)},
+                 {Z, qRgba(254, 204, 204, 255)},
+                 {R, qRgba(200, 40, 0, 255)},
+                 {D, qRgba(0, 160, 30, 255)}}));
     }
     void colourCycle() { runRow(); }
 
