@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# q3config watch on X11 under openbox (an EWMH window manager), with windows
+# of chosen WM_CLASS names from xmessage: the switches it prints and the
+# reports its switches send to the virtual keyboard, a rule file replaced
+# while it runs, the pause while q3config's window runs, --dry-run, and the
+# refusals (no window manager, no display, a bad rule line).
+# Usage: watch_under_openbox.sh PATH/TO/q3config
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/xvfbsession.sh"
+begin_session "$1"
+
+copy_program "$build_bin" "$work/prog"
+cp "$build_bin/q3config-watch" "$work/prog/"
+PROGRAM=$work/prog/q3config
+export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/q3config"
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+
+children=()
+cleanup() {
+  for p in "${children[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null &
+children+=($!)
+for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+export DISPLAY=:$(cat display)
+unset WAYLAND_DISPLAY
+
+# until_lines FILE N: waits (at most 15 s) until FILE has N lines.
+until_lines() {
+  for _ in $(seq 150); do
+    [ "$(wc -l < "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 has $(wc -l < "$1") lines, expected $2: $(cat "$1")"
+}
+# switches FILE: the printed switches without their time of day.
+switches() {
+  grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2} ' "$1" | cut -d' ' -f2- || true
+}
+# sent FILE: the reports written to the keyboard, without the start-up
+# reads of each switch (firmware version 80, active profile A1).
+sent() { grep -E 'feature-out 00 (21|88|B0) ' "$1" | cut -d' ' -f3- || true; }
+# switch_reports N…: the reports of a switch to each profile N, from the
+# command set: 21 with the 0-based index, then the lighting type (88) and the
+# seven colours (B0) read back.
+switch_reports() {
+  for n in "$@"; do
+    printf 'feature-out 00 21 0%d 00 00 00 55 AA 00\n' $((n - 1))
+    echo "feature-out 00 88 00 00 00 00 55 AA 00"
+    echo "feature-out 00 B0 00 00 00 00 55 AA 00"
+  done
+}
+activate() { xdotool search --name "^$1\$" windowactivate --sync; }
+
+# No window manager yet: nothing tells which window is active.
+status=0
+"$PROGRAM" watch --rules /dev/null 2> nowm.err || status=$?
+[ "$status" = 1 ] || fail "without a window manager watch ended with $status"
+[ "$(wc -l < nowm.err)" = 1 ] || fail "more than one line: $(cat nowm.err)"
+grep -q '_NET_ACTIVE_WINDOW' nowm.err || fail "unclear message: $(cat nowm.err)"
+status=0
+env -u DISPLAY "$PROGRAM" watch --rules /dev/null 2> nodisplay.err || status=$?
+[ "$status" = 1 ] || fail "without a display watch ended with $status"
+[ "$(cat nodisplay.err)" = "q3config watch: this desktop does not tell which window is active (neither WAYLAND_DISPLAY nor DISPLAY is set)" ] ||
+  fail "no display: $(cat nodisplay.err)"
+
+# A bad line: one message naming it, exit 2.
+printf 'alpha = 2\n# fine\nbeta three\n' > bad.conf
+status=0
+"$PROGRAM" watch --rules bad.conf > bad.out 2> bad.err || status=$?
+[ "$status" = 2 ] || fail "a bad rule line ended with $status"
+[ "$(cat bad.err)" = "q3config watch: $work/bad.conf: line 3: \"beta three\" has no \"=\"; write PATTERN = PROFILE" ] ||
+  fail "bad rule: $(cat bad.err)"
+[ ! -s bad.out ] || fail "a bad rule file printed $(cat bad.out)"
+
+openbox > openbox.log 2>&1 &
+children+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
+  sleep 0.1
+done
+
+# Windows named (WM_CLASS instance) alpha twice, beta and gamma; their class
+# is Xmessage, which no rule names.
+for w in alpha:alpha1 alpha:alpha2 beta:beta1 gamma:gamma1; do
+  xmessage -name "${w%%:*}" -title "${w##*:}" "${w##*:}" 2>/dev/null &
+  children+=($!)
+  xdotool search --sync --name "^${w##*:}\$" > /dev/null
+done
+activate gamma1
+
+rules=$XDG_CONFIG_HOME/q3config/app-profiles.conf
+printf '# profiles by application\nalpha = 2\nBETA = 3   # case does not matter\n* = 1\n' > "$rules"
+
+# Dry run: prints, sends nothing.
+"$PROGRAM" watch --dry-run --virtual-keyboard --capture dry.capture > dry.out 2> dry.err &
+dry=$!
+children+=($dry)
+until_lines dry.out 1
+activate alpha1
+until_lines dry.out 2
+kill -TERM $dry
+status=0
+wait $dry || status=$?
+[ "$status" = 0 ] || fail "the dry run ended with $status on SIGTERM"
+[ "$(switches dry.out)" = $'gamma → profile 1\nalpha → profile 2' ] || fail "dry run: $(cat dry.out)"
+[ ! -s dry.capture ] || fail "the dry run sent $(cat dry.capture)"
+
+# The real thing.
+activate gamma1
+"$PROGRAM" watch --virtual-keyboard --capture watch.capture > watch.out 2> watch.err &
+watcher=$!
+children+=($watcher)
+until_lines watch.out 1  # gamma, in front at the start: the default
+activate alpha1
+until_lines watch.out 2
+activate alpha2          # the same application again: nothing
+activate beta1
+until_lines watch.out 3
+activate gamma1
+until_lines watch.out 4
+
+# Replaced by a new file (as editors save): gamma now has a rule of its own,
+# applied at once since gamma is in front.
+printf 'gamma = 2\nalpha = 2\nbeta = 3\n* = 1\n' > rules.new
+mv rules.new "$rules"
+until_lines watch.out 5
+activate beta1
+until_lines watch.out 6
+
+# q3config's window holds the keyboard: the watcher pauses; once the window
+# has closed the rule for the window in front (beta) is applied.
+"$PROGRAM" --virtual-keyboard --capture window.capture 2> window.log &
+window=$!
+children+=($window)
+timeout 20 xdotool search --sync --onlyvisible --name "^Q3 Keyboard Configurator$" > /dev/null
+activate alpha1
+for _ in $(seq 150); do grep -q 'switching resumes' watch.err && break; sleep 0.1; done
+grep -q 'switching resumes' watch.err || fail "no pause: $(cat watch.err)"
+activate beta1
+kill -TERM $window
+wait $window || true
+until_lines watch.out 7
+
+kill -INT $watcher
+status=0
+wait $watcher || status=$?
+[ "$status" = 0 ] || fail "watch ended with $status on SIGINT"
+
+expected='gamma → profile 1
+alpha → profile 2
+beta → profile 3
+gamma → profile 1
+gamma → profile 2
+beta → profile 3
+beta → profile 3'
+[ "$(switches watch.out)" = "$expected" ] || fail "switches: $(cat watch.out)"
+[ "$(wc -l < watch.out)" = 7 ] || fail "other output: $(cat watch.out)"
+[ "$(sent watch.capture)" = "$(switch_reports 1 2 3 1 2 3 3)" ] ||
+  fail "reports: $(sent watch.capture)"
+! grep -q 'feature-out 00 21 ' window.capture || fail "a switch reached the window's keyboard"
+echo "PASS"
