@@ -1048,6 +1048,36 @@ private slots:
         compareFrames(engine.keyColors(), expected, {"K0", "K1", "K2"});
     }
 
+    // ---- a ripple ends once its radius passes 700 ----
+    // Keys 685 and 695 to the right of the pressed key. On tick n the radius is
+    // 15 (n - 1): tick 47 (690) lights the nearer one; after it the radius would
+    // be 705, above 700, so the ring is gone and the farther key never lights.
+    void rippleEndsAbove700()
+    {
+        PreviewEngine engine;
+        engine.setKeys({{0, 10, QRect(0, 0, 40, 40)},
+                        {1, 11, QRect(685, 0, 40, 40)},
+                        {2, 12, QRect(695, 0, 40, 40)}},
+                       MatrixSlots);
+        engine.setColorSet(colourSet());
+        engine.setColorChoice(1);
+        engine.setBrightness(7);
+        engine.setEffectIndex(0x09);
+        engine.play(0x09);
+        engine.keyDown(10);
+        for (int i = 0; i < 46; ++i)
+            engine.tick();
+        QCOMPARE(qAlpha(engine.keyColors().at(1)), 0);
+        engine.tick();
+        QCOMPARE(hexOf(engine.keyColors().at(1)), hexOf(qRgba(0, 200, 0, 255)));
+        for (int i = 0; i < 3; ++i)
+            engine.tick();
+        // 255 - 3 x 26
+        compareFrames(engine.keyColors(),
+                      {qRgba(0, 0, 0, 0), qRgba(0, 200, 0, 177), qRgba(0, 0, 0, 0)},
+                      {"pressed", "685 away", "695 away"});
+    }
+
     // ---- the vortex's centre: the mean of the four centre keys, to the nearest integer ----
     // A probe key in slot 60 (on neither path) lights on tick 20, when the ring's
     // radius is 30, only if it is at most 30 from the centre; one pixel further
