@@ -1,5 +1,6 @@
 #include "activewindowsourcechoice.h"
 
+#include "wlrootsactivewindowsource.h"
 #include "x11activewindowsource.h"
 
 namespace {
@@ -22,6 +23,8 @@ ActiveWindowSourceChoice ActiveWindowSourceChoice::choose()
     ActiveWindowSourceChoice choice;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         // Wayland compositors: each source tried here in turn.
+        if (tryStart(std::make_unique<WlrootsActiveWindowSource>(), choice))
+            return choice;
     }
     if (!qEnvironmentVariableIsEmpty("DISPLAY") &&
         tryStart(std::make_unique<X11ActiveWindowSource>(), choice))

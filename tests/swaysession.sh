@@ -27,8 +27,14 @@ give_to_user() {
   [ "$(id -u)" -ne 0 ] || chown -R "$sway_user:$sway_group" "$@"
 }
 
+# as_sway_user COMMAND…: runs COMMAND as the test user in the compositor's
+# environment. Started in the background (or in any subshell) it takes the
+# subshell's place, so $! is the command's own process and a signal sent
+# there reaches it.
 as_sway_user() {
-  "${sway_identity[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$sway_home" \
+  local replace=()
+  [ "$BASHPID" = "$$" ] || replace=(exec)
+  "${replace[@]}" "${sway_identity[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$sway_home" \
     XDG_RUNTIME_DIR="$sway_runtime" WAYLAND_DISPLAY="$sway_wayland" SWAYSOCK="$sway_ipc" "$@"
 }
 
@@ -99,11 +105,13 @@ wait_for_lines() {
   return 1
 }
 
-# Opens a window with app id ID (empty: a window without one) and waits
-# until it is shown and, as sway does with a new window, has the focus.
+# open_window ID [TITLE]: opens a window with app id ID (empty: a window
+# without one) and TITLE (default: ID) and waits until it is shown and, as
+# sway does with a new window, has the focus.
 open_window() {
-  local id=$1 out="$work/window-${1:-none}.out"
-  as_sway_user "$waylandwindow" "$id" > "$out" 2>&1 &
+  local id=$1 title=${2:-$1}
+  local out="$work/window-${title:-none}.out"
+  as_sway_user "$waylandwindow" "$id" "$title" > "$out" 2>&1 &
   wait_for_lines "$out" 1 || { cat "$out" >&2; return 1; }
   for _ in $(seq 100); do
     [ "$(sway_focused_app_id)" = "$id" ] && return 0

@@ -1,9 +1,9 @@
 /* A Wayland window with a chosen app id, for tests under a compositor.
- * Usage: waylandwindow APP_ID
+ * Usage: waylandwindow APP_ID [TITLE]
  * Opens one xdg-shell toplevel with that app id (none when APP_ID is
- * empty), shows a grey picture in it, prints "shown APP_ID" once the picture
- * is committed, and runs until the compositor closes the window or the
- * connection ends. */
+ * empty) and title (default: the app id), shows a grey picture in it,
+ * prints "shown APP_ID" once the picture is committed, and runs until the
+ * compositor closes the window or the connection ends. */
 #define _GNU_SOURCE
 #include "xdg-shell-client-protocol.h"
 
@@ -128,8 +128,8 @@ static struct wl_buffer* grey_picture(struct wl_shm* shm)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: waylandwindow APP_ID\n");
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: waylandwindow APP_ID [TITLE]\n");
         return 2;
     }
     struct wl_display* display = wl_display_connect(NULL);
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     xdg_toplevel_add_listener(window.toplevel, &toplevel_listener, &window);
     if (argv[1][0] != '\0') /* an empty APP_ID: a window without one */
         xdg_toplevel_set_app_id(window.toplevel, argv[1]);
-    xdg_toplevel_set_title(window.toplevel, argv[1]);
+    xdg_toplevel_set_title(window.toplevel, argc == 3 ? argv[2] : argv[1]);
     wl_surface_commit(window.surface); /* asks for the first configure */
 
     while (!window.configured) {
