@@ -495,6 +495,57 @@ SceneTestCase {
         }
     }
 
+    // ---- for screen readers ----
+
+    // The pages are panes named COLOR and SENSOR; the description names the
+    // steps Ctrl+Z and Ctrl+Shift+Z would take, each by its control's name
+    // (a rubber band by the keyboard picture's, KEYBOARD; a Space press by
+    // its key's; an option box by its own), and is empty again after a
+    // reading.
+    function test_descriptionNamesTheSteps_data() {
+        return [
+            { tag: "colour page", page: 2, record: startRecord, name: "COLOR", steps: [
+                  ["swatch 0", "Ctrl+Z COLOR"],
+                  ["effect 6", "Ctrl+Z EFFECTS"],
+                  ["undo", "Ctrl+Z COLOR, Ctrl+Shift+Z EFFECTS"],
+                  ["speed 1", "Ctrl+Z SPEED"],
+                  ["brightness 1", "Ctrl+Z BRIGHTNESS"],
+                  ["category 0", "Ctrl+Z LIGHTING"],
+                  ["picture 2", "Ctrl+Z PAINTING"],
+                  ["reset", "Ctrl+Z RESET"],
+                  ["undo", "Ctrl+Z PAINTING, Ctrl+Shift+Z RESET"]
+              ] },
+            { tag: "colour page painting", page: 2, record: paintingRecord, name: "COLOR", steps: [
+                  ["neon", "Ctrl+Z NEON"],
+                  ["band-esc", "Ctrl+Z KEYBOARD"],
+                  ["space-f1", "Ctrl+Z F1"],
+                  ["undo", "Ctrl+Z KEYBOARD, Ctrl+Shift+Z F1"]
+              ] },
+            { tag: "back light", page: 3, record: startRecord, name: "SENSOR", steps: [
+                  ["effect 2", "Ctrl+Z LED POWER ON"],
+                  ["left", "Ctrl+Z DIRECTION"],
+                  ["swatch 1", "Ctrl+Z COLOR"],
+                  ["brightness 7", "Ctrl+Z BRIGHTNESS"],
+                  ["speed 7", "Ctrl+Z SPEED"],
+                  ["undo", "Ctrl+Z BRIGHTNESS, Ctrl+Shift+Z SPEED"],
+                  ["reset", "Ctrl+Z RESET"]
+              ] }
+        ]
+    }
+
+    function test_descriptionNamesTheSteps(data) {
+        var t = lightingPage(data.page, data.record)
+        compare(t.page.Accessible.role, Accessible.Pane)
+        compare(t.page.Accessible.name, data.name)
+        compare(t.page.Accessible.description, "")
+        for (var i = 0; i < data.steps.length; ++i) {
+            act(t, data.steps[i][0])
+            compare(t.page.Accessible.description, data.steps[i][1], "after " + data.steps[i][0])
+        }
+        t.scene.zzzMorvat()
+        compare(t.page.Accessible.description, "")
+    }
+
     // ---- undo after apply ----
 
     // Apply writes and is no step: undo takes the page back and writes

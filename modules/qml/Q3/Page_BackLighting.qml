@@ -3,6 +3,7 @@ import "../common"
 import "../common/KeyActions.js" as KeyActions
 import "LightingValues.js" as Lighting
 import "PackedLists.js" as Packed
+import "HistoryText.js" as HistoryText
 
 // The back-lighting page (page 3): the keyboard's second light channel,
 // packed into the last two bytes of the lighting record. The colour page's
@@ -105,7 +106,7 @@ Item {
     function pageReset() {
         var t = ui_View.loadDefaultProfile("color/ledType")
         showBytes(Lighting.byteAt(t, backLight0At), Lighting.byteAt(t, backLight1At))
-        recordEdit("reset")
+        recordEdit(mainIten.globalString(77))
     }
 
     function pageApply() {
@@ -144,7 +145,8 @@ Item {
         restoring = false
     }
 
-    // The edit just made becomes one step (nothing when it changed nothing).
+    // The edit just made becomes one step (nothing when it changed nothing),
+    // named as the control it was made on is named to screen readers.
     function recordEdit(label) {
         if (restoring)
             return
@@ -186,6 +188,12 @@ Item {
         id: _history
         objectName: "backLightHistory"
     }
+
+    // Screen readers: the page is SENSOR; its description names the steps
+    // the history keys would take back and do again.
+    Accessible.role: Accessible.Pane
+    Accessible.name: mainIten.globalString(86)
+    Accessible.description: HistoryText.describe(_history)
 
     onVisibleChanged: {
         if (visible)
@@ -245,7 +253,7 @@ Item {
         function choose(index) {
             currentIndex = index
             _Page_BackLighting.markWorked("effect")
-            _Page_BackLighting.recordEdit("effect")
+            _Page_BackLighting.recordEdit(mainIten.globalString(87))
         }
 
         function focusCurrent() {
@@ -342,7 +350,7 @@ Item {
         minimumLevel: 1
         onLevelChosen: {
             _Page_BackLighting.markWorked("speed")
-            _Page_BackLighting.recordEdit("speed")
+            _Page_BackLighting.recordEdit(mainIten.globalString(3))
         }
     }
 
@@ -357,7 +365,7 @@ Item {
         startLevel: 7
         onLevelChosen: {
             _Page_BackLighting.markWorked("brightness")
-            _Page_BackLighting.recordEdit("brightness")
+            _Page_BackLighting.recordEdit(mainIten.globalString(4))
         }
     }
 
@@ -382,7 +390,7 @@ Item {
             currentIndex: 7
             onIndexClicked: {
                 _Page_BackLighting.markWorked("colour")
-                _Page_BackLighting.recordEdit("colour")
+                _Page_BackLighting.recordEdit(mainIten.globalString(35))
             }
             mdColors: ListModel {
                 id: modColors
@@ -416,7 +424,7 @@ Item {
             textColor: mainIten.globalSetting_color
             onWheelClicked: {
                 _Page_BackLighting.markWorked("direction")
-                _Page_BackLighting.recordEdit("direction")
+                _Page_BackLighting.recordEdit(mainIten.globalString(5))
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import "../common"
 import "LightingValues.js" as Lighting
 import "PackedLists.js" as Packed
+import "HistoryText.js" as HistoryText
 
 // The colour page (page 2): the key lighting, one of the keyboard's effects
 // or one of five user pictures painted key by key, the seven-colour set, and
@@ -258,7 +259,7 @@ Item {
             modColorIndex.set(choice, { clrR: r, clrG: g, clrB: b })
             keepPickedColour(choice, r, g, b)
         }
-        recordEdit("colour")
+        recordEdit(mainIten.globalString(35))
     }
 
     // ---- painting ----
@@ -274,7 +275,7 @@ Item {
         var boxes = [_optionStatic, _optionBreathing, _optionNeon]
         for (var i = 0; i < boxes.length; ++i)
             boxes[i].isSelect = boxes[i] === box
-        recordEdit("option")
+        recordEdit(box.chkStr)
     }
 
     // Closed intervals on both axes: touching edges count.
@@ -307,7 +308,7 @@ Item {
                 chosen.push(keys[i])
         }
         paintKeys(chosen)
-        recordEdit("paint")
+        recordEdit(mainIten.globalString(46))
     }
 
     // By keyboard: a key not selected joins the selection and is painted as
@@ -316,7 +317,7 @@ Item {
         key.isSelect = !key.isSelect
         if (key.isSelect)
             paintKeys([key])
-        recordEdit("paint")
+        recordEdit(key.Accessible.name)
     }
 
     // `keys` of the shown user picture take the chosen option and the
@@ -364,7 +365,7 @@ Item {
         }
         rememberRecord(t)
         playEffect(visible)
-        recordEdit("reset")
+        recordEdit(mainIten.globalString(77))
     }
 
     // Without a chosen effect or picture the type goes back as it was read.
@@ -513,7 +514,8 @@ Item {
         restoring = false
     }
 
-    // The edit just made becomes one step (nothing when it changed nothing).
+    // The edit just made becomes one step (nothing when it changed nothing),
+    // named as the control it was made on is named to screen readers.
     function recordEdit(label) {
         if (restoring)
             return
@@ -552,6 +554,12 @@ Item {
     }
 
     Component.onCompleted: isComponentIsOk = true
+
+    // Screen readers: the page is COLOR; its description names the steps the
+    // history keys would take back and do again.
+    Accessible.role: Accessible.Pane
+    Accessible.name: mainIten.globalString(76)
+    Accessible.description: HistoryText.describe(_history)
 
     onEffectIndexChanged: playEffect(visible)
     onDirectionIndexChanged: playEffect(visible)
@@ -628,7 +636,7 @@ Item {
             onListElementClicked: function(index) {
                 _effect2.setCurIndex(-1)
                 _effect3.setCurIndex(-1)
-                _Page_Color.recordEdit("category")
+                _Page_Color.recordEdit(mainIten.globalString(130))
             }
         }
 
@@ -640,7 +648,7 @@ Item {
             visible: _effect1.defaultIndex === _Page_Color.paintingEntry
             mdItems: md_effect2
             Accessible.name: _Page_Color.listName(mainIten.globalString(6), _effect2)
-            onListElementClicked: _Page_Color.recordEdit("picture")
+            onListElementClicked: _Page_Color.recordEdit(mainIten.globalString(6))
         }
 
         DropdownList {
@@ -651,7 +659,7 @@ Item {
             visible: _effect1.defaultIndex === _Page_Color.effectsEntry
             mdItems: md_effect3
             Accessible.name: _Page_Color.listName(mainIten.globalString(7), _effect3)
-            onListElementClicked: _Page_Color.recordEdit("effect")
+            onListElementClicked: _Page_Color.recordEdit(mainIten.globalString(7))
         }
     }
 
@@ -765,7 +773,7 @@ Item {
                 _Page_Color.markWorked("colour")
                 if (index < _Page_Color.loopChoice)
                     _Page_Color.showSwatchInPicker(index)
-                _Page_Color.recordEdit("colour choice")
+                _Page_Color.recordEdit(mainIten.globalString(35))
             }
         }
     }
@@ -813,7 +821,7 @@ Item {
         minimumLevel: 1
         onLevelChosen: {
             _Page_Color.markWorked("speed")
-            _Page_Color.recordEdit("speed")
+            _Page_Color.recordEdit(mainIten.globalString(3))
         }
     }
 
@@ -827,7 +835,7 @@ Item {
         enabled: _Page_Color.isEffect || _Page_Color.isPicture
         onLevelChosen: {
             _Page_Color.markWorked("brightness")
-            _Page_Color.recordEdit("brightness")
+            _Page_Color.recordEdit(mainIten.globalString(4))
         }
     }
 
@@ -857,7 +865,7 @@ Item {
             textColor: mainIten.globalSetting_color
             onWheelClicked: {
                 _Page_Color.markWorked("direction")
-                _Page_Color.recordEdit("direction")
+                _Page_Color.recordEdit(mainIten.globalString(5))
             }
         }
     }
