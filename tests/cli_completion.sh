@@ -45,7 +45,9 @@ expect() {
 
 expect "q3config|li" "lighting"
 expect "q3config|--v" "--virtual-keyboard --version"
-expect "q3config|help|" "info profile lighting colors keys macro"
+expect "q3config|help|" "info profile lighting colors keys macro watch"
+expect "q3config|w" "watch"
+expect "q3config|watch|--" "--rules --dry-run --virtual-keyboard --capture --help"
 expect "q3config|profile|" "get set export import reset"
 expect "q3config|keys|" "list set reset"
 expect "q3config|macro|s" "show"
