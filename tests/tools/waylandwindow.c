@@ -30,6 +30,7 @@ struct window
     struct wl_surface* surface;
     struct xdg_surface* xdg_surface;
     struct xdg_toplevel* toplevel;
+    struct wl_buffer* picture; /* shown once the first configure came */
     int configured;
     int closed;
 };
@@ -63,11 +64,22 @@ static void on_ping(void* data, struct xdg_wm_base* wm_base, uint32_t serial)
 
 static const struct xdg_wm_base_listener wm_base_listener = {on_ping};
 
+static void show_picture(struct window* window)
+{
+    wl_surface_attach(window->surface, window->picture, 0, 0);
+    wl_surface_damage(window->surface, 0, 0, PictureSide, PictureSide);
+    wl_surface_commit(window->surface);
+}
+
 static void on_surface_configure(void* data, struct xdg_surface* xdg_surface, uint32_t serial)
 {
     struct window* window = data;
     xdg_surface_ack_configure(xdg_surface, serial);
     window->configured = 1;
+    /* The compositor applies a change (such as the focus) once the window
+     * has committed after acknowledging it. */
+    if (window->picture)
+        show_picture(window);
 }
 
 static const struct xdg_surface_listener xdg_surface_listener = {on_surface_configure};
@@ -160,12 +172,10 @@ int main(int argc, char** argv)
         if (wl_display_dispatch(display) < 0)
             return 1;
     }
-    struct wl_buffer* buffer = grey_picture(window.shm);
-    if (!buffer)
+    window.picture = grey_picture(window.shm);
+    if (!window.picture)
         return 1;
-    wl_surface_attach(window.surface, buffer, 0, 0);
-    wl_surface_damage(window.surface, 0, 0, PictureSide, PictureSide);
-    wl_surface_commit(window.surface);
+    show_picture(&window);
     if (wl_display_roundtrip(display) < 0)
         return 1;
     printf("shown %s\n", argv[1]);
