@@ -73,8 +73,11 @@ PreviewEngine::PreviewEngine(QObject* parent) : QObject(parent)
         emit pictureSent(list);
     };
     timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &PreviewEngine::timerFired);
-    clock.start();
+    connect(&timer, &QTimer::timeout, this, &PreviewEngine::timerExpired);
+    monotonic.start();
+    clock = [this] {
+        return monotonic.elapsed();
+    };
 }
 
 PreviewEngine::~PreviewEngine() = default;
@@ -174,6 +177,18 @@ void PreviewEngine::setRandomSource(std::function<double()> uniform01)
     context.uniform01 = uniform01 ? std::move(uniform01) : realRandom();
 }
 
+void PreviewEngine::setClock(std::function<qint64()> nowMs)
+{
+    if (nowMs) {
+        clock = std::move(nowMs);
+    } else {
+        clock = [this] {
+            return monotonic.elapsed();
+        };
+    }
+    restartPace();
+}
+
 void PreviewEngine::play(int code)
 {
     timer.stop();
@@ -206,10 +221,10 @@ void PreviewEngine::tick()
     announce(countBefore, loopBefore);
 }
 
+// The last played effect answers, also while its timer is stopped; a
+// hidden page has played the static effect, which does not react.
 void PreviewEngine::keyDown(int matrix)
 {
-    if (!timer.isActive())
-        return;
     const int swId = context.swIdInSlot(matrix);
     if (swId < 0 || swId >= context.lights.size())
         return;
@@ -273,7 +288,7 @@ void PreviewEngine::announce(int countBefore, int loopBefore)
 void PreviewEngine::restartPace()
 {
     dueTicks = 0;
-    lastTickAt = clock.elapsed();
+    lastTickAt = clock();
 }
 
 void PreviewEngine::updateTimerInterval()
@@ -284,11 +299,11 @@ void PreviewEngine::updateTimerInterval()
 // The ticks due since the last firing at the current interval, then one
 // announcement. Every firing moves the pace's start, so a later change to
 // a short interval owes nothing from the time before it.
-void PreviewEngine::timerFired()
+void PreviewEngine::timerExpired()
 {
     int ticks = 1;
     const int interval = tickInterval();
-    const qint64 now = clock.elapsed();
+    const qint64 now = clock();
     if (interval > 0 && interval < frameMs) {
         dueTicks += double(now - lastTickAt) / interval;
         ticks = std::min(int(std::floor(dueTicks)), maxTicksPerFiring);
@@ -381,4 +396,18 @@ QVariantList PreviewEngine::colourSetList() const
     for (QRgb c : context.colourSet)
         list << qRed(c) << qGreen(c) << qBlue(c);
     return list;
+}
+
+QVariantList PreviewEngine::vortexPath(int which) const
+{
+    QVariantList list;
+    const int* path = which == 0 ? PreviewGeometry::vortexPathA : PreviewGeometry::vortexPathB;
+    for (int i = 0; i < PreviewGeometry::vortexPathLength; ++i)
+        list << path[i];
+    return list;
+}
+
+QPoint PreviewEngine::vortexCentre() const
+{
+    return context.vortexCentre;
 }

@@ -48,11 +48,17 @@ public:
     void setEffectIndex(int code);
     void setPicture(int number, const QList<int>& values); // 1 … 5
     void setRandomSource(std::function<double()> uniform01);
+    // The milliseconds that pace the ticks; default a monotonic clock.
+    void setClock(std::function<qint64()> nowMs);
 
     Q_INVOKABLE void play(int code);
     Q_INVOKABLE void stop();
     Q_INVOKABLE void tick();
     Q_INVOKABLE void keyDown(int matrix);
+    // What the timer does when it expires: the ticks due since it last
+    // expired (one per expiry at intervals of a frame or more), then one
+    // keyColorsChanged.
+    void timerExpired();
 
     int colorChoice() const { return context.colourChoice; }
     int brightness() const { return context.brightness; }
@@ -76,7 +82,9 @@ public:
     Q_INVOKABLE QVariantList rowScript() const;  // the serpentine slots, -1 at row ends
     Q_INVOKABLE QVariantList rowEntries() const; // per row its slots as three-digit text
     Q_INVOKABLE QVariantList wavePicture(int bands) const;
-    Q_INVOKABLE QVariantList colourSetList() const; // R, G, B of the set's colours
+    Q_INVOKABLE QVariantList colourSetList() const;       // R, G, B of the set's colours
+    Q_INVOKABLE QVariantList vortexPath(int which) const; // 0 or 1: its 17 slots
+    Q_INVOKABLE QPoint vortexCentre() const;
 
     // The preview is drawn at most every this many milliseconds; a shorter
     // tick interval runs several ticks per drawing, so an effect keeps its
@@ -102,7 +110,6 @@ signals:
 
 private:
     void advance();
-    void timerFired();
     void restartPace();
     void updateTimerInterval();
     // Emits what changed since `count` and `loopIndex` were as given.
@@ -113,7 +120,8 @@ private:
     std::vector<std::unique_ptr<PreviewEffect>> effects;  // by code 0x00 … 0x0B
     std::vector<std::unique_ptr<PreviewEffect>> pictures; // user pictures 1 … 5
     QTimer timer;
-    QElapsedTimer clock;
+    QElapsedTimer monotonic;
+    std::function<qint64()> clock;
     double dueTicks = 0;
     qint64 lastTickAt = 0;
     int speedValue = 4;

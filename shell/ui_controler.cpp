@@ -3,6 +3,7 @@
 #include "dataroots.h"
 #include "keyboardfocus.h"
 #include "myqquickview.h"
+#include "previewtypes.h"
 #include "widget.h"
 #include "windowmove.h"
 
@@ -32,6 +33,7 @@ Ui_Controler::Ui_Controler(Widget* window, const QUrl& scene)
     window->setAttribute(Qt::WA_TranslucentBackground, true);
     window->setStyleSheet("background:transparent;");
 
+    registerPreviewTypes();
     view = new myQQuickView(window);
     view->setObjectName("ui_View");
     view->setAttribute(Qt::WA_TranslucentBackground, true);

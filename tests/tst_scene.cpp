@@ -12,6 +12,7 @@
 #include "keyboardprobe.h"
 #include "myqquickview.h"
 #include "picturefiles.h"
+#include "previewtypes.h"
 #include "programdirectory.h"
 #include "scenegraph.h"
 #include "settingsprobe.h"
@@ -71,6 +72,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        registerPreviewTypes();
         QQmlContext* context = engine->rootContext();
         context->setContextProperty("ui_View", window->controller->view);
         context->setContextProperty("hid", &window->hid);

@@ -272,9 +272,9 @@ TestCase {
         compare(ctrl.pic_01.slice(4, 8), [0, 0, 0, 0]) // F1 untouched
         compare(keyboardProbe.capture(), []) // nothing sent before apply
         // The preview shows it at once.
-        var esc = part(t.color, "_model").getKey[0]
-        compare([Math.round(esc.color.r * 255), Math.round(esc.color.g * 255),
-                 Math.round(esc.color.b * 255)], [10, 20, 30])
+        var esc = part(t.color, "_eft_Ctrl").labelColour(part(t.color, "_model").getKey[0])
+        compare([Math.round(esc.r * 255), Math.round(esc.g * 255),
+                 Math.round(esc.b * 255)], [10, 20, 30])
     }
 
     function test_bandWithoutMoving_data() {
@@ -415,8 +415,8 @@ TestCase {
         keyboardProbe.setStored(0, "color/ledType", [0x33, 63, 3, 0, 0, 0, 0])
         t.color.initUI()
         compare([strip.mdColors.get(0).clrR, strip.mdColors.get(0).clrG, strip.mdColors.get(0).clrB], first)
-        var esc = part(t.color, "_model").getKey[0]
-        compare([Math.round(esc.color.r * 255), Math.round(esc.color.g * 255), Math.round(esc.color.b * 255)],
+        var esc = part(t.color, "_eft_Ctrl").labelColour(part(t.color, "_model").getKey[0])
+        compare([Math.round(esc.r * 255), Math.round(esc.g * 255), Math.round(esc.b * 255)],
                 [0, 0, 0])
         t.color.pageApply()
         settle()

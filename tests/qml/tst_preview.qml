@@ -3,7 +3,9 @@ import QtTest
 
 // The lighting preview on the colour page's keyboard picture, built from the
 // shipped definition: the row and wave scripts, each effect's steps driven
-// tick by tick, reactions to key presses and the timers' pace.
+// tick by tick, reactions to key presses and the timer while hidden. The
+// label colours are the ones the preview draws (the controller's
+// labelColour). The pace of the ticks is tested in tst_previewpace.
 TestCase {
     id: test
     name: "Preview"
@@ -16,6 +18,8 @@ TestCase {
     readonly property var colours: [[200, 0, 0], [0, 180, 0], [160, 150, 0], [0, 0, 140],
                                     [0, 130, 120], [110, 0, 100], [90, 80, 70]]
     readonly property int loopChoice: 7
+    // The controller whose label colours rgba() reads.
+    property var activeCtrl: null
 
     // The serpentine row order of the shipped drawings, worked out by hand
     // from the definition: rows by key centre, alternately left to right and
@@ -64,6 +68,7 @@ TestCase {
         ctrl.speedLV = 1
         ctrl.directLV = 1
         ctrl.isShown = true // the tests drive a page that is not on screen
+        activeCtrl = ctrl
         return { scene: scene, page: page, ctrl: ctrl, model: part(page, "_model"), strip: strip }
     }
 
@@ -75,8 +80,9 @@ TestCase {
     }
 
     function rgba(key) {
-        return [Math.round(key.color.r * 255), Math.round(key.color.g * 255),
-                Math.round(key.color.b * 255), Math.round(key.color.a * 255)]
+        var c = activeCtrl.labelColour(key)
+        return [Math.round(c.r * 255), Math.round(c.g * 255), Math.round(c.b * 255),
+                Math.round(c.a * 255)]
     }
 
     function keyAt(t, slot) {
@@ -95,7 +101,7 @@ TestCase {
     function states(t) {
         var all = []
         for (var i = 0; i < t.model.keys.length; ++i)
-            all.push(rgba(t.model.keys[i]).concat([t.model.keys[i]._Alpha]))
+            all.push(rgba(t.model.keys[i]))
         return all
     }
 
@@ -123,11 +129,6 @@ TestCase {
             property string name: ""
             readonly property int x0: x + Math.floor(width / 2)
             readonly property int y0: y + Math.floor(height / 2)
-            property color color: "transparent"
-            property int _R: 255
-            property int _G: 255
-            property int _B: 255
-            property int _Alpha: 255
             width: 20
             height: 20
         }
@@ -159,9 +160,9 @@ TestCase {
     }
 
     // The controller on the six keys, its timer stopped: the test drives the
-    // ticks; `now` is the time the controller reads.
+    // ticks.
     function smallPreview() {
-        var f = { now: 1000 }
+        var f = {}
         var holder = createTemporaryObject(fixtureStrip, test)
         for (var c = 0; c < 7; ++c)
             holder.mdColors.append({ clrR: colours[c][0], clrG: colours[c][1], clrB: colours[c][2] })
@@ -182,13 +183,13 @@ TestCase {
         var loader = createTemporaryObject(controllerComponent, test)
         tryVerify(function() { return loader.status === Loader.Ready })
         var ctrl = loader.item
-        ctrl.clock = function() { return f.now }
         ctrl.q3 = { keys: keys, getKey: getKey, keysPosX: posX, keysPosY: posY }
         ctrl.colorLV = holder
         ctrl.brightnessLV = 7
         ctrl.speedLV = 1
         ctrl.directLV = 1
         ctrl.initUI()
+        activeCtrl = ctrl
         f.ctrl = ctrl
         f.key = byName
         f.strip = holder
@@ -369,34 +370,6 @@ TestCase {
         }
     }
 
-    // A change of speed owes no ticks from before it: three firings at speed
-    // value 7 (40 ms, one tick each) light A B C; the speed goes to 1 (10 ms)
-    // 10 ms after the last firing, and the firing 33 ms after the change
-    // runs the 3 ticks due since then: F E D. Each tick fades by 13.
-    function test_speedChangeRunsNoBurst() {
-        var f = smallPreview()
-        f.ctrl.speedLV = 7
-        startSmall(f, 0x02) // the pace starts at 1000
-        for (var i = 1; i <= 3; ++i) {
-            f.now = 1000 + 40 * i
-            f.ctrl.timerFired(0x02)
-        }
-        var c0 = colours[0]
-        compare(labels(f), [c0.concat(229), c0.concat(242), c0.concat(255), [255, 255, 255, 0],
-                            [255, 255, 255, 0], [255, 255, 255, 0]])
-        f.now = 1130
-        f.ctrl.speedLV = 1
-        f.now = 1163
-        f.ctrl.timerFired(0x02)
-        compare(labels(f), [c0.concat(190), c0.concat(203), c0.concat(216), c0.concat(255),
-                            c0.concat(242), c0.concat(229)])
-        // The next firing, one drawing later, runs the next 3: A B C again.
-        f.now = 1196
-        f.ctrl.timerFired(0x02)
-        compare(labels(f), [c0.concat(229), c0.concat(242), c0.concat(255), c0.concat(216),
-                            c0.concat(203), c0.concat(190)])
-    }
-
     function cleanup() {
         keyboardProbe.setLayoutMode(0)
         ui_View.syncFW()
@@ -488,7 +461,8 @@ TestCase {
         compare(l.y0 - o.y0, 28)
         // The circle sits in the middle of the block.
         t.ctrl.play(0x0B)
-        compare([t.ctrl.mdCircle0B._x0, t.ctrl.mdCircle0B._y0],
+        var centre = t.ctrl.engine.vortexCentre()
+        compare([centre.x, centre.y],
                 [Math.round((o.x0 + pp.x0 + l.x0 + semi.x0) / 4),
                  Math.round((o.y0 + pp.y0 + l.y0 + semi.y0) / 4)])
     }
@@ -595,11 +569,11 @@ TestCase {
         var before = states(t)
         t.ctrl.detectKeyboard(true, 0x68) // F13: not on this keyboard
         t.ctrl.detectKeyboard(true, 0x91) // LANG2: not on this keyboard
+        // A ring or sweep started by a press would light its key at the
+        // first tick.
         t.ctrl.step()
         t.ctrl.step()
         compare(states(t), before)
-        compare(t.ctrl.sweeps.length, 0)
-        compare(t.ctrl.loopCircleIndex, 0)
     }
 
     function test_lightOnPress() {
@@ -623,11 +597,19 @@ TestCase {
         var usages = [4, 5, 6, 7] // A B C D
         for (var i = 0; i < usages.length; ++i)
             t.ctrl.detectKeyboard(true, usages[i])
-        var d = keyWithUsage(t, 7)
-        compare([t.ctrl.mdCircle09[0]._x0, t.ctrl.mdCircle09[0]._y0], [d.x0, d.y0])
-        var b = keyWithUsage(t, 5)
-        compare([t.ctrl.mdCircle09[1]._x0, t.ctrl.mdCircle09[1]._y0], [b.x0, b.y0])
-        compare(t.ctrl.loopCircleIndex, 1)
+        // The first tick lights the keys at the rings' centres (radius 0):
+        // D took A's ring, so B, C and D light and A stays dark.
+        t.ctrl.step()
+        compare(rgba(keyWithUsage(t, 4))[3], 0, "A")
+        for (var k = 5; k <= 7; ++k)
+            compare(rgba(keyWithUsage(t, k)), colours[0].concat(255), "usage " + k)
+        // A fifth press takes the ring after D's, B's: at the next tick the
+        // rings of radius 15 still hold their centre keys C and D, and A's
+        // new ring lights A, while B only fades by round(255 / 10) = 26.
+        t.ctrl.detectKeyboard(true, 4)
+        t.ctrl.step()
+        compare([rgba(keyWithUsage(t, 4))[3], rgba(keyWithUsage(t, 5))[3], rgba(keyWithUsage(t, 6))[3],
+                 rgba(keyWithUsage(t, 7))[3]], [255, 229, 255, 255])
     }
 
     function test_endOfOneSweepEndsAll() {
@@ -637,11 +619,10 @@ TestCase {
         for (var i = 0; i < 3; ++i)
             t.ctrl.step()
         t.ctrl.detectKeyboard(true, 0x2C) // Space: the bottom row is short
-        compare(t.ctrl.sweeps.length, 2)
-        var guard = 0
-        while (t.ctrl.sweeps.length === 2 && guard++ < 100)
+        // Space's sweep reaches both ends of the bottom row (14 keys) within
+        // 15 ticks; the sweep from 1 would need more than 16.
+        for (var j = 0; j < 16; ++j)
             t.ctrl.step()
-        compare(t.ctrl.sweeps.length, 0)
         // The bottom row's sweep went dark when it ended; nothing lights after.
         var bottomRow = [115, 109, 100, 79, 95, 94, 91, 90, 89, 88, 85, 82, 81, 80]
         for (var k = 0; k < bottomRow.length; ++k)
@@ -667,8 +648,10 @@ TestCase {
         t.ctrl.step()
         start(t, data.code)
         compare(allAlphas(t).filter(function(a) { return a > 0 }).length, 0)
-        compare(t.ctrl.sweeps.length, 0)
-        verify(!t.ctrl.mdCircle09[0].isEnable)
+        // No ring or sweep of before is left to light a key.
+        for (var j = 0; j < 3; ++j)
+            t.ctrl.step()
+        compare(allAlphas(t).filter(function(a) { return a > 0 }).length, 0)
     }
 
     function test_brightnessZeroHidesEveryBoundEffect_data() {
@@ -732,24 +715,6 @@ TestCase {
         var elapsed = Date.now() - started
         verify(ticks > 0)
         verify(ticks <= elapsed / 16 + 1, ticks + " ticks in " + elapsed + " ms")
-    }
-
-    // A 10 ms effect keeps its pace though its timer fires once a drawing:
-    // a firing 50 ms after the last runs the five ticks that fell due.
-    function test_fastIntervalKeepsItsPace() {
-        var t = preview()
-        t.ctrl.speedLV = 1
-        t.ctrl.effectIndex = 0x02
-        t.ctrl.play(0x02)
-        var timer = t.ctrl.curTimer
-        timer.stop()
-        verify(timer.interval >= 16)
-        var ticks = 0
-        t.ctrl.tmrTrigged.connect(function() { ++ticks })
-        t.ctrl.dueTicks = 0
-        t.ctrl.lastTickAt = Date.now() - 50
-        t.ctrl.timerFired(0x02)
-        verify(ticks === 5 || ticks === 6, ticks + " ticks") // 6 only if 10 ms more passed meanwhile
     }
 
     function test_nothingTicksWhileHidden() {

@@ -2,9 +2,11 @@ import QtQuick
 import "../common"
 
 // One key of the colour page's keyboard picture, sized to its cap picture.
-// Its label is the lit part of the preview: drawn in `color`, then once more
-// in faint white so that an unlit key still shows its name. `ctrl` is the
-// effect controller that drives the key; the bind_ values follow it.
+// Its lit label (what the keyboard's LED would show) is drawn by the
+// picture's label layer from the preview engine; the key draws its cap and
+// its label in faint white (so an unlit key still shows its name), each in
+// the picture's cached layers when it has them. `ctrl` is the preview's
+// controller, which holds the user pictures.
 //
 // For the keyboard and screen readers the key is an entry of the picture's
 // list: it takes the focus while it is the picture's cursor, is selected
@@ -14,14 +16,6 @@ import "../common"
 Item {
     id: key
     property var ctrl: null
-
-    // The key's own colour and alpha, 0 … 255.
-    property int _R: 255
-    property int _G: 255
-    property int _B: 255
-    property int _Alpha: 255
-    // The label's colour: what the keyboard's LED would show.
-    property alias color: litLabel.color
 
     property int swId: -1
     property int matrix: -1
@@ -36,23 +30,10 @@ Item {
     property string accessibleName: name
     signal toggleRequested
 
-    readonly property int effectIndex: ctrl ? ctrl.effectIndex : -1
-    readonly property int tmrCount: ctrl ? ctrl.shownCount : 0
-    readonly property int directLV: ctrl ? ctrl.directLV : 1
-    readonly property var totalColor: ctrl ? ctrl.totalColor : []
-    readonly property int clrIndex: ctrl ? ctrl.colorChoice : 0
-    readonly property int bind_R: ctrl ? ctrl.chosenColor[0] : 0
-    readonly property int bind_G: ctrl ? ctrl.chosenColor[1] : 0
-    readonly property int bind_B: ctrl ? ctrl.chosenColor[2] : 0
-    readonly property int bind_A: ctrl ? ctrl.brightnessAlpha : 0
-    readonly property bool isLOOP: clrIndex < 0 || clrIndex > 6
-    readonly property int bind_R_loop: ctrl ? ctrl.loopColor[0] : 0
-    readonly property int bind_G_loop: ctrl ? ctrl.loopColor[1] : 0
-    readonly property int bind_B_loop: ctrl ? ctrl.loopColor[2] : 0
-
     // Painted: the shown user picture gives the key an option byte.
     readonly property int firstPicture: 0x33
     readonly property int pictureCount: 5
+    readonly property int effectIndex: ctrl ? ctrl.effectIndex : -1
     readonly property var shownPicture: ctrl && effectIndex >= firstPicture
                                         && effectIndex < firstPicture + pictureCount
                                         ? ctrl.getPic(effectIndex - firstPicture + 1) : []
@@ -63,8 +44,8 @@ Item {
     readonly property real faintLabelOpacity: 0.10
 
     // Where the cap and the faint label are drawn: the picture's layers
-    // under and over the lit labels, each kept in one cached image, so a
-    // frame repaints only the lit labels. Without them the key draws both.
+    // under and over the lit labels, each kept in one cached image. Without
+    // them the key draws both.
     property Item capParent: null
     property Item faintParent: null
     property Item capItem: null
@@ -127,14 +108,6 @@ Item {
                 Accessible.ignored: true
             }
         }
-    }
-
-    KeyCapLabel {
-        id: litLabel
-        objectName: "label"
-        text: key.name
-        color: "transparent"
-        Accessible.ignored: true
     }
 
     Image {

@@ -1,8 +1,7 @@
 import QtQuick
 
-// A preview key with its centre and its row (set by the controller's row
-// script). The controller steps every key of a tick in one pass and writes
-// the results into the key's own colour and label colour.
+// A preview key with its centre and its row (set from the preview's row
+// script when the controller's initUI runs).
 Key_Color {
     readonly property int x0: x + Math.floor(width / 2)
     readonly property int y0: y + Math.floor(height / 2)

@@ -3,6 +3,7 @@ import "../common"
 import "../common/KeyActions.js" as KeyActions
 import "KeyMatrix.js" as KeyMatrix
 import "KeyCursor.js" as KeyCursor
+import Q3Preview
 
 // The colour page's keyboard picture: one Key_ColorPro per key of the
 // hardware definition. `keys` in creation order (the index is the key's
@@ -20,7 +21,8 @@ FocusScope {
     property var getKey: []
     property var keysPosX: []
     property var keysPosY: []
-    // The effect controller the keys follow; set before initUI.
+    // The preview's controller: the keys read its user pictures and the
+    // label layer its engine; set before initUI.
     property var ctrl: null
 
     readonly property int maxKeys: 256
@@ -85,6 +87,18 @@ FocusScope {
         objectName: "capLayer"
         z: -1
         layer.enabled: Screen.devicePixelRatio === 1
+    }
+
+    // Every key's lit label, drawn by one item in the colour the preview
+    // engine gives it, between the caps and the faint labels.
+    KeyLabelLayer {
+        id: labelLayer
+        objectName: "labelLayer"
+        width: capLayer.width
+        height: capLayer.height
+        engine: modelQ3.ctrl ? modelQ3.ctrl.engine : null
+        keys: modelQ3.keys
+        fontFamily: mainIten.globalSetting_fontFamily
     }
 
     Item {
