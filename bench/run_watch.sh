@@ -60,22 +60,37 @@ after=$(ticks)
 awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
   'BEGIN { printf "idle CPU over %d s: %d ticks, %.2f %% of one core\n", s, t, 100 * t / hz / s }'
 
-latencies=()
-for i in $(seq "$rounds"); do
-  name=$([ $((i % 2)) = 1 ] && echo left || echo right)
-  expected=$(grep -c 'feature-out 00 21 ' watch.capture || true)
-  window=$(xdotool search --name "^$name\$")
-  start=$(date +%s%N)
-  xdotool windowactivate "$window"
-  until [ "$(grep -c 'feature-out 00 21 ' watch.capture || true)" -gt "$expected" ]; do
-    sleep 0.002
+# latency WHAT FILE PATTERN: switches between the two windows, each timed
+# from the activation to one more line matching PATTERN in FILE.
+latency() {
+  local latencies=() i name expected window start
+  for i in $(seq "$rounds"); do
+    name=$([ $((i % 2)) = 1 ] && echo left || echo right)
+    expected=$(grep -c "$3" "$2" || true)
+    window=$(xdotool search --name "^$name\$")
+    start=$(date +%s%N)
+    xdotool windowactivate "$window"
+    until [ "$(grep -c "$3" "$2" || true)" -gt "$expected" ]; do
+      sleep 0.002
+    done
+    latencies+=($((($(date +%s%N) - start) / 1000000)))
+    sleep 0.3
   done
-  latencies+=($((($(date +%s%N) - start) / 1000000)))
-  sleep 0.3
-done
-printf '%s\n' "${latencies[@]}" | sort -n | awk '
-  { v[NR] = $1 }
-  END { printf "focus change to 21 report over %d switches: min %d ms, median %d ms, max %d ms\n",
-        NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
+  printf '%s\n' "${latencies[@]}" | sort -n | awk -v what="$1" '
+    { v[NR] = $1 }
+    END { printf "%s over %d switches: min %d ms, median %d ms, max %d ms\n",
+          what, NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+latency "focus change to the 21 report" watch.capture 'feature-out 00 21 '
 kill -TERM $watcher
 wait $watcher || true
+
+# The watcher's own share: with --dry-run it prints at once.
+"$PROGRAM" watch --dry-run > dry.out 2> dry.err &
+watcher=$!
+pids+=($watcher)
+for _ in $(seq 100); do [ -s dry.out ] && break; sleep 0.1; done
+latency "focus change to the printed line (--dry-run)" dry.out 'profile'
+kill -TERM $watcher
+wait $watcher || true
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
