@@ -27,10 +27,12 @@ SceneTestCase {
     // Antialiasing may move a label's edge pixels a little: at most this
     // share of the pixels may differ by more than `softDifference` in a
     // channel, and none by more than `hardDifference`. A key lit in a wrong
-    // colour differs by far more than that over its whole label.
-    readonly property real softShare: 0.01
-    readonly property int softDifference: 24
-    readonly property int hardDifference: 96
+    // colour differs by far more than that over its whole label; labels one
+    // brightness level off differ by more than the soft limit over
+    // thousands of pixels.
+    readonly property real softShare: 0.005
+    readonly property int softDifference: 8
+    readonly property int hardDifference: 64
 
     // The colour set of every frame: distinct, saturated entries.
     readonly property var colours: [[250, 20, 20], [20, 230, 40], [30, 60, 250], [240, 220, 10],
