@@ -45,6 +45,12 @@ void ProfileWatcher::follow(ActiveWindowSource& source)
 bool ProfileWatcher::readRules(QString& error)
 {
     QFile file(settings.rulesPath);
+    if (!file.exists()) {
+        error = QStringLiteral("there are no rules in %1; write one a line, PATTERN = PROFILE "
+                               "(see q3config watch --help)")
+                    .arg(settings.rulesPath);
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         error = QStringLiteral("cannot read the rules %1: %2")
                     .arg(settings.rulesPath, file.errorString());

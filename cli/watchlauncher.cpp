@@ -35,6 +35,7 @@ namespace Cli {
 
 int launchWatcher(int argc, char* argv[], const QString& installedData)
 {
+    prepareProcess();
     QCoreApplication app(argc, argv);
     app.setApplicationName("q3config");
     const QString caller = QDir::currentPath();
