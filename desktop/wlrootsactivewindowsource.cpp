@@ -13,8 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/socket.h>
-
 namespace {
 
 constexpr char DisplayVariable[] = "WAYLAND_DISPLAY";
@@ -150,13 +148,6 @@ QString displayError(wl_display* display)
         .arg(code)
         .arg(QString::fromLatin1(interface ? interface->name : "an unknown"))
         .arg(objectId);
-}
-
-// True when the compositor closed its end and everything it sent was read.
-bool compositorHungUp(int socket)
-{
-    char next = 0;
-    return ::recv(socket, &next, sizeof next, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 } // namespace
@@ -295,13 +286,6 @@ void WlrootsActiveWindowSource::readEvents()
     while (wl_display_prepare_read(display) != 0) {
         if (wl_display_dispatch_pending(display) < 0)
             return connectionLost(errno);
-    }
-    // libwayland reads an ended connection as no events, without an error:
-    // the end is seen here, or the readable socket would wake the loop
-    // forever.
-    if (compositorHungUp(wl_display_get_fd(display))) {
-        wl_display_cancel_read(display);
-        return connectionLost(EPIPE);
     }
     if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
         return connectionLost(errno);

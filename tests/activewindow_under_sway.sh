@@ -61,7 +61,28 @@ bash "$here/under_weston.sh" "$print" wayland > "$work/print-weston.out" 2> "$wo
 expect_file "$work/print-weston.err" \
   'Wayland (wlr-foreign-toplevel): the Wayland compositor "q3-wayland" has no window list for other programs (zwlr_foreign_toplevel_manager_v1, offered by wlroots-based compositors such as sway)'
 
+# The compositor goes away while nothing is left to send to it: the source
+# sees the end of the connection by itself, says so once and stays quiet.
 sway_start || fail "sway did not start"
+open_window solo || fail "window solo"
+start_printer bare
+wait_for_lines "$work/print-bare.out" 1 || fail "solo not told"
+sway_msg kill > /dev/null
+for _ in $(seq 100); do
+  [ -z "$(sway_focused_app_id)" ] && break
+  sleep 0.1
+done
+sway_stop
+lost="active window: the connection to the Wayland compositor ended: Broken pipe"
+for _ in $(seq 100); do
+  [ -s "$work/print-bare.err" ] && break
+  sleep 0.1
+done
+expect_file "$work/print-bare.err" "$lost"
+expect_file "$work/print-bare.out" "solo"
+rm -rf "$sway_runtime"
+
+sway_start || fail "sway did not start again"
 
 # No window yet: nothing is told. Then each new window (sway focuses it),
 # a window focused again, the same one once more, and another.
@@ -120,9 +141,9 @@ $next"
 expect_file "$work/print-second.out" "beta
 $next"
 
-# The compositor goes away: each source says so once and stays quiet.
+# The compositor goes away with windows open: each source says so once and
+# stays quiet.
 sway_stop
-lost="active window: the connection to the Wayland compositor ended: Broken pipe"
 for name in first second; do
   for _ in $(seq 100); do
     [ -s "$work/print-$name.err" ] && break
