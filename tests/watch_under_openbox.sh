@@ -105,11 +105,28 @@ children+=($dry)
 until_lines dry.out 1
 activate alpha1
 until_lines dry.out 2
+# A window that goes away while active: no error, whatever comes in front.
+xmessage -name delta -title delta1 delta1 2>/dev/null &
+delta=$!
+xdotool search --sync --name '^delta1$' > /dev/null
+activate delta1
+until_lines dry.out 3
+kill $delta
+wait $delta 2>/dev/null || true
+activate beta1
+for _ in $(seq 150); do
+  [ "$(switches dry.out | tail -1)" = "beta → profile 3" ] && break
+  sleep 0.1
+done
 kill -TERM $dry
 status=0
 wait $dry || status=$?
 [ "$status" = 0 ] || fail "the dry run ended with $status on SIGTERM"
-[ "$(switches dry.out)" = $'gamma → profile 1\nalpha → profile 2' ] || fail "dry run: $(cat dry.out)"
+[ "$(switches dry.out | head -3)" = $'gamma → profile 1\nalpha → profile 2\ndelta → profile 1' ] &&
+  [ "$(switches dry.out | tail -1)" = "beta → profile 3" ] ||
+  fail "dry run: $(cat dry.out)"
+[ "$(cat dry.err)" = "q3config watch: following the active window through X11 (EWMH)" ] ||
+  fail "dry run's messages: $(cat dry.err)"
 [ ! -s dry.capture ] || fail "the dry run sent $(cat dry.capture)"
 
 # The real thing.
