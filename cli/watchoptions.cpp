@@ -20,9 +20,9 @@ const QStringList& valueNames()
 void setValue(WatchOptions& options, const QString& name, const QString& value, const QDir& caller)
 {
     if (name == QLatin1String("rules"))
-        options.rulesPath = caller.absoluteFilePath(value);
+        options.rulesPath = QDir::cleanPath(caller.absoluteFilePath(value));
     else if (name == QLatin1String("capture"))
-        options.capturePath = caller.absoluteFilePath(value);
+        options.capturePath = QDir::cleanPath(caller.absoluteFilePath(value));
     else if (name == QLatin1String("program"))
         options.program = value;
     else if (name == QLatin1String("lock"))
