@@ -33,6 +33,19 @@ fail() {
   exit 1
 }
 
+# expect_lost FILE: FILE says once that the compositor went away, in the
+# system's words for a peer that closed its end (which of the two depends on
+# whether the compositor left requests unread).
+expect_lost() {
+  local said
+  said=$(cat "$1")
+  case "$said" in
+    "active window: the connection to the Wayland compositor ended: Broken pipe") ;;
+    "active window: the connection to the Wayland compositor ended: Connection reset by peer") ;;
+    *) fail "$(basename "$1"): expected the lost connection once, got $(printf '%q' "$said")" ;;
+  esac
+}
+
 expect_file() {
   local file=$1 expected=$2
   [ "$(cat "$file")" = "$expected" ] ||
@@ -73,12 +86,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sway_stop
-lost="active window: the connection to the Wayland compositor ended: Broken pipe"
 for _ in $(seq 100); do
   [ -s "$work/print-bare.err" ] && break
   sleep 0.1
 done
-expect_file "$work/print-bare.err" "$lost"
+expect_lost "$work/print-bare.err"
 expect_file "$work/print-bare.out" "solo"
 rm -rf "$sway_runtime"
 
@@ -149,7 +161,7 @@ for name in first second; do
     [ -s "$work/print-$name.err" ] && break
     sleep 0.1
   done
-  expect_file "$work/print-$name.err" "$lost"
+  expect_lost "$work/print-$name.err"
 done
 for pid in "${printer_pids[@]}"; do
   kill -0 "$pid" 2> /dev/null || fail "a source's program ended with the compositor"
