@@ -4,11 +4,13 @@
 # focused again is not told twice, a window without an app id is told
 # without names, a source started later tells the window in front at once,
 # closing the focused window tells the one sway focuses next, and the
-# compositor going away is said once. Without WAYLAND_DISPLAY, and on a
-# compositor without the window list (weston), the source does not start and
-# says why.
+# compositor going away is said once. Without WAYLAND_DISPLAY, with no
+# compositor behind it, and on a compositor without the window list
+# (weston), the source does not start and says why.
 # Usage: activewindow_under_sway.sh PATH/TO/activewindowprint PATH/TO/waylandwindow
 set -euo pipefail
+# The system's error texts in the source's messages, in English.
+export LC_ALL=C
 print=$(readlink -f "$1")
 waylandwindow=$(readlink -f "$2")
 here=$(dirname "$(readlink -f "$0")")
@@ -65,6 +67,16 @@ env -u WAYLAND_DISPLAY "$print" wayland > "$work/print-unset.out" 2> "$work/prin
 expect_file "$work/print-unset.err" \
   "Wayland (wlr-foreign-toplevel): WAYLAND_DISPLAY is not set: no Wayland compositor to ask"
 expect_file "$work/print-unset.out" ""
+
+# Not started when no compositor listens where WAYLAND_DISPLAY points.
+mkdir -p "$work/empty-runtime"
+chmod 700 "$work/empty-runtime"
+status=0
+XDG_RUNTIME_DIR="$work/empty-runtime" WAYLAND_DISPLAY=wayland-gone "$print" wayland \
+  > "$work/print-gone.out" 2> "$work/print-gone.err" || status=$?
+[ "$status" -eq 1 ] || fail "without a compositor: exit code $status, expected 1"
+expect_file "$work/print-gone.err" \
+  'Wayland (wlr-foreign-toplevel): cannot connect to the Wayland compositor "wayland-gone": No such file or directory'
 
 # Not started on a compositor without the foreign-toplevel window list.
 status=0
