@@ -182,4 +182,26 @@ beta → profile 3'
 [ "$(sent watch.capture)" = "$(switch_reports 1 2 3 1 2 3 3)" ] ||
   fail "reports: $(sent watch.capture)"
 ! grep -q 'feature-out 00 21 ' window.capture || fail "a switch reached the window's keyboard"
+
+# A window started while a switch (a command) holds the lock waits for it
+# instead of giving up: here the holder is a stand-in named q3config that
+# ends after 2 s and answers no activation.
+mkdir holder
+cp "$(command -v sleep)" holder/q3config
+lock=$(ls "$XDG_RUNTIME_DIR"/q3config-*.lock 2>/dev/null || true)
+[ -z "$lock" ] || fail "a lock is left: $lock"
+name=q3config-$(printf %s "$work/prog/modules" | sha1sum | cut -c1-16)
+holder/q3config 2 &
+holder=$!
+printf '%s\nq3config\n%s\n' "$holder" "$(hostname)" > "$XDG_RUNTIME_DIR/$name.lock"
+"$PROGRAM" --virtual-keyboard 2> late.log &
+late=$!
+children+=($late)
+wait $holder
+timeout 20 xdotool search --sync --onlyvisible --name "^Q3 Keyboard Configurator$" > /dev/null ||
+  fail "the window did not start after the command: $(cat late.log)"
+kill -0 $late || fail "the window has ended: $(cat late.log)"
+! grep -q 'already running' late.log || fail "the window gave up: $(cat late.log)"
+kill -TERM $late
+wait $late || true
 echo "PASS"
