@@ -25,7 +25,7 @@ template <typename Reply> ReplyPointer<Reply> owned(Reply* reply)
 // The property's value, or none when the window is gone or the property
 // missing or of another type. The error of a destroyed window is dropped.
 ReplyPointer<xcb_get_property_reply_t> readProperty(xcb_connection_t* connection, quint32 window,
-                                                quint32 atom, quint32 type, uint32_t length)
+                                                    quint32 atom, quint32 type, uint32_t length)
 {
     xcb_generic_error_t* error = nullptr;
     auto reply = owned(xcb_get_property_reply(
@@ -93,7 +93,8 @@ quint32 X11ActiveWindowSource::internAtom(const char* name)
 bool X11ActiveWindowSource::windowManagerPublishesActiveWindow()
 {
     const quint32 supportedAtom = internAtom("_NET_SUPPORTED");
-    auto supported = readProperty(connection, root, supportedAtom, XCB_ATOM_ATOM, MaxSupportedAtoms);
+    auto supported =
+        readProperty(connection, root, supportedAtom, XCB_ATOM_ATOM, MaxSupportedAtoms);
     if (!supported || activeWindowAtom == XCB_ATOM_NONE)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
