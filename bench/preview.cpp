@@ -9,6 +9,7 @@
 //   bench_preview [SECONDS_PER_EFFECT (20)] [SECONDS_IDLE (30)] [CODES, e.g. 1,6 (all)]
 #include "benchsession.h"
 #include "myqquickview.h"
+#include "previewtypes.h"
 #include "scenegraph.h"
 #include "ui_controler.h"
 #include "virtualkeyboard.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
 {
     chooseSceneGraphBackend();
     QApplication app(argc, argv);
+    registerPreviewTypes();
     const double perEffect = app.arguments().value(1, "20").toDouble();
     const double idle = app.arguments().value(2, "30").toDouble();
     QList<int> only;

@@ -2,11 +2,11 @@ import QtQuick
 import "../common"
 
 // One key of the colour page's keyboard picture, sized to its cap picture.
-// Its lit label (what the keyboard's LED would show) is drawn by the
-// picture's label layer from the preview engine; the key draws its cap and
-// its label in faint white (so an unlit key still shows its name), each in
-// the picture's cached layers when it has them. `ctrl` is the preview's
-// controller, which holds the user pictures.
+// Its label, lit (what the keyboard's LED would show) and in faint white
+// over that (so an unlit key still shows its name), is drawn by the
+// picture's label layer; the key draws its cap, in the picture's cached cap
+// layer when it has one. `ctrl` is the preview's controller, which holds
+// the user pictures.
 //
 // For the keyboard and screen readers the key is an entry of the picture's
 // list: it takes the focus while it is the picture's cursor, is selected
@@ -41,15 +41,11 @@ Item {
                                       && (parseInt(shownPicture[4 * matrix]) || 0) !== 0
 
     readonly property string picturePath: mainIten.skinPath + "/model_kb/k" + keyType
-    readonly property real faintLabelOpacity: 0.10
 
-    // Where the cap and the faint label are drawn: the picture's layers
-    // under and over the lit labels, each kept in one cached image. Without
-    // them the key draws both.
+    // Where the cap is drawn: the picture's layer under the labels, kept in
+    // one cached image. Without it the key draws its cap itself.
     property Item capParent: null
-    property Item faintParent: null
     property Item capItem: null
-    property Item faintItem: null
 
     Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
@@ -67,13 +63,10 @@ Item {
 
     Component.onCompleted: {
         capItem = staticPart(capComponent, capParent, -1)
-        faintItem = staticPart(faintComponent, faintParent, 1)
     }
     Component.onDestruction: {
         if (capParent && capItem)
             capItem.destroy()
-        if (faintParent && faintItem)
-            faintItem.destroy()
     }
 
     // A part placed over the key in `layer`, or inside the key without one.
@@ -91,22 +84,6 @@ Item {
             objectName: "cap"
             source: key.keyType > 0 ? key.picturePath + "-0.png" : ""
             visible: key.keyType > 0
-        }
-    }
-
-    Component {
-        id: faintComponent
-        Item {
-            width: key.width
-            height: key.height
-            visible: key.keyType > 0
-            KeyCapLabel {
-                objectName: "faintLabel"
-                text: key.name
-                color: "white"
-                opacity: key.faintLabelOpacity
-                Accessible.ignored: true
-            }
         }
     }
 

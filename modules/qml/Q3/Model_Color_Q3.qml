@@ -78,10 +78,9 @@ FocusScope {
     width: capLayer.width
     height: capLayer.height
 
-    // The caps under the lit labels and the faint labels over them, each
-    // drawn once into a cached image on a screen of scale 1. On a scaled
-    // screen they are drawn directly: the software renderer places a layer
-    // wrongly at any other scale.
+    // The caps under the labels, drawn once into a cached image on a screen
+    // of scale 1. On a scaled screen they are drawn directly: the software
+    // renderer places a layer wrongly at any other scale.
     Item {
         id: capLayer
         objectName: "capLayer"
@@ -89,8 +88,8 @@ FocusScope {
         layer.enabled: Screen.devicePixelRatio === 1
     }
 
-    // Every key's lit label, drawn by one item in the colour the preview
-    // engine gives it, between the caps and the faint labels.
+    // Every key's label, drawn by one item: in the colour the preview
+    // engine gives it, with the faint white label over it.
     KeyLabelLayer {
         id: labelLayer
         objectName: "labelLayer"
@@ -99,15 +98,6 @@ FocusScope {
         engine: modelQ3.ctrl ? modelQ3.ctrl.engine : null
         keys: modelQ3.keys
         fontFamily: mainIten.globalSetting_fontFamily
-    }
-
-    Item {
-        id: faintLayer
-        objectName: "faintLayer"
-        z: 1
-        width: capLayer.width
-        height: capLayer.height
-        layer.enabled: capLayer.layer.enabled
     }
 
     // Shown while the picture or one of its keys has the focus.
@@ -180,7 +170,6 @@ FocusScope {
         var key = component.createObject(modelQ3, {
             ctrl: modelQ3.ctrl,
             capParent: capLayer,
-            faintParent: faintLayer,
             x: parseInt(hwDef[at]) || 0,
             y: parseInt(hwDef[at + 1]) || 0,
             keyType: parseInt(hwDef[at + 2]) || 0,
