@@ -16,20 +16,29 @@ bool tryStart(std::unique_ptr<ActiveWindowSource> candidate, ActiveWindowSourceC
     return false;
 }
 
+// A Wayland session: its compositor decides which window is in front, also
+// for the X11 windows it shows through XWayland.
+bool waylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
 } // namespace
 
 ActiveWindowSourceChoice ActiveWindowSourceChoice::choose()
 {
     ActiveWindowSourceChoice choice;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        // Wayland compositors: each source tried here in turn.
-        if (tryStart(std::make_unique<WlrootsActiveWindowSource>(), choice))
-            return choice;
-    }
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") &&
-        tryStart(std::make_unique<X11ActiveWindowSource>(), choice))
+    if (waylandSession()) {
+        // The X server a Wayland session offers (XWayland) sees only its own
+        // windows, so it is no substitute for the compositor's window list.
+        tryStart(std::make_unique<WlrootsActiveWindowSource>(), choice);
         return choice;
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        choice.problems << QStringLiteral("neither WAYLAND_DISPLAY nor DISPLAY is set");
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        tryStart(std::make_unique<X11ActiveWindowSource>(), choice);
+        return choice;
+    }
+    choice.problems << QStringLiteral("neither WAYLAND_DISPLAY nor DISPLAY is set");
     return choice;
 }

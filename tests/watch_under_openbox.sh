@@ -29,7 +29,7 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null &
 children+=($!)
 for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
 export DISPLAY=:$(cat display)
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 # until_lines FILE N: waits (at most 15 s) until FILE has N lines.
 until_lines() {
@@ -85,6 +85,14 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
   sleep 0.1
 done
+
+# A Wayland session whose compositor is not to be found: refused, though the
+# X display works.
+status=0
+XDG_SESSION_TYPE=wayland timeout 20 "$PROGRAM" watch --rules /dev/null 2> wayland.err || status=$?
+[ "$status" = 1 ] || fail "in a Wayland session watch ended with $status"
+[ "$(cat wayland.err)" = "q3config watch: this desktop does not tell which window is active (Wayland (wlr-foreign-toplevel): WAYLAND_DISPLAY is not set: no Wayland compositor to ask)" ] ||
+  fail "Wayland session: $(cat wayland.err)"
 
 # Windows named (WM_CLASS instance) alpha twice, beta and gamma; their class
 # is Xmessage, which no rule names.

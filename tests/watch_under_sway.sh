@@ -4,7 +4,8 @@
 # the virtual keyboard as windows are focused in turn (the ruled profiles in
 # order, the default for an app id no rule names, nothing for another window
 # of the same application), a clean end on SIGTERM, and the one-line refusal
-# on a compositor without the foreign-toplevel window list (weston).
+# on a compositor without the foreign-toplevel window list (weston), also
+# with an X display set beside it.
 # Usage: watch_under_sway.sh PATH/TO/q3config PATH/TO/waylandwindow
 set -euo pipefail
 build_bin=$(dirname "$(readlink -f "$1")")
@@ -79,6 +80,27 @@ env -u DISPLAY bash "$here/under_weston.sh" "$prog/q3config" watch --rules "$wor
 [ "$(cat weston.err)" = 'q3config watch: this desktop does not tell which window is active (Wayland (wlr-foreign-toplevel): the Wayland compositor "q3-wayland" has no window list for other programs (zwlr_foreign_toplevel_manager_v1, offered by wlroots-based compositors such as sway))' ] ||
   fail "under weston: $(cat weston.err)"
 [ ! -s weston.out ] || fail "under weston watch printed $(cat weston.out)"
+
+# The same with an X display beside it, as XWayland gives GNOME and KDE
+# Plasma: an X server with a window manager that names its active window, yet
+# only for its own windows, so the refusal stands.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+children+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+xdisplay=:$(cat "$work/display")
+DISPLAY=$xdisplay openbox > openbox.log 2>&1 &
+children+=($!)
+for _ in $(seq 100); do
+  DISPLAY=$xdisplay xprop -root _NET_SUPPORTED 2> /dev/null | grep -q _NET_ACTIVE_WINDOW && break
+  sleep 0.1
+done
+status=0
+timeout 20 bash "$here/under_weston.sh" env DISPLAY="$xdisplay" "$prog/q3config" watch \
+  --rules "$work/rules.conf" > xwayland.out 2> xwayland.err || status=$?
+[ "$status" = 1 ] || fail "under weston with an X display watch ended with $status"
+[ "$(cat xwayland.err)" = "$(cat weston.err)" ] ||
+  fail "under weston with an X display: $(cat xwayland.err)"
+[ ! -s xwayland.out ] || fail "under weston with an X display watch printed $(cat xwayland.out)"
 
 sway_start || fail "sway did not start"
 
