@@ -31,7 +31,7 @@ int PreviewContext::brightnessAlpha() const
 
 int PreviewContext::pressAlpha() const
 {
-    // Math.round of 255 x level / 7 for the levels 0 … 7.
+    // 255 x level / 7 to the nearest integer, halves up.
     return (2 * 255 * brightness + maxLevel) / (2 * maxLevel);
 }
 

@@ -89,7 +89,7 @@ public:
     // The preview is drawn at most every this many milliseconds; a shorter
     // tick interval runs several ticks per drawing, so an effect keeps its
     // speed (at most maxTicksPerFiring after a stall).
-    static constexpr int frameMs = 33;
+    static constexpr int frameMs = 50;
     static constexpr int maxTicksPerFiring = 8;
     static int intervalFor(int code, int speed);
 

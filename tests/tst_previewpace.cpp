@@ -1,4 +1,4 @@
-// The preview's pace: its timer expires at most once a drawing (33 ms) and
+// The preview's pace: its timer expires at most once a drawing (50 ms) and
 // runs the ticks that fell due since it last expired, so a short tick
 // interval keeps its speed; a change of speed owes nothing from before it.
 // The clock is the test's, and the test calls the expiry itself.
@@ -133,16 +133,18 @@ private slots:
     // Speed value 0 and intervals of a drawing or more: one tick per expiry.
     void oneTickPerExpiry_data()
     {
+        QTest::addColumn<int>("code");
         QTest::addColumn<int>("speed");
-        QTest::newRow("speed value 0") << 0;
-        QTest::newRow("speed value 7, 40 ms") << 7;
+        QTest::newRow("marquee, speed value 0") << 0x02 << 0;
+        QTest::newRow("rain, speed value 4, 60 ms") << 0x08 << 4;
     }
     void oneTickPerExpiry()
     {
+        QFETCH(int, code);
         QFETCH(int, speed);
         PreviewEngine engine;
         prepare(engine, speed);
-        engine.play(0x02);
+        engine.play(code);
         QSignalSpy steps(&engine, &PreviewEngine::keyStepRan);
         now += 500;
         engine.timerExpired();
