@@ -5,6 +5,7 @@
 #include "hid_thread.h"
 #include "macroencoder.h"
 #include "myqquickview.h"
+#include "profileswitch.h"
 
 using namespace DevicePayloads;
 
@@ -100,10 +101,7 @@ void myQQuickView::ui_13H_SetRecoveryData()
 
 void myQQuickView::ui_21H_SetCurrentProfile(int profile)
 {
-    const uchar index = uchar(profile & 0xFF);
-    profiles.setCurrentIndex(index);
-    if (hidThread)
-        hidThread->hid_21H_SetCurrentProfile(index);
+    ProfileSwitch(hidThread, profiles).choose(profile);
 }
 
 void myQQuickView::ui_30H_SetColor(QVariantList src21)

@@ -5,6 +5,7 @@
 #include "devicepayloads.h"
 #include "dialogs.h"
 #include "hid_thread.h"
+#include "profileswitch.h"
 #include "soundcues.h"
 
 #include <QQuickItem>
@@ -104,26 +105,15 @@ void myQQuickView::syncFW()
 
 void myQQuickView::syncLed()
 {
-    if (!hidThread)
-        return;
-    uchar led[Protocol::LightingValues] = {};
-    if (hidThread->hid_88H_GetLEDType(led[0], led[1], led[2], led[3], led[4], led[5], led[6]))
-        storeLightingType(QList<int>(std::begin(led), std::end(led)));
-    uchar colors[Protocol::SevenColorLength] = {};
-    if (hidThread->hid_B0H_GetSevenColor(colors)) {
-        QVariantList sceneColors;
-        for (int i = 0; i < Protocol::SevenColorBytes; ++i)
-            sceneColors.append(int(colors[i]) * DevicePayloads::SceneUnitsPerDeviceUnit);
-        writeCurrentProfile("color/color", sceneColors);
-    }
+    if (ProfileSwitch(hidThread, profiles).readBackLighting())
+        profileWrite.start();
 }
 
 void myQQuickView::storeLightingType(const QList<int>& lighting)
 {
-    QVariantList values;
-    for (int value : lighting)
-        values.append(value);
-    writeCurrentProfile("color/ledType", values);
+    ProfileSwitch::storeLightingType(profiles.current(), lighting);
+    if (profiles.current())
+        profileWrite.start();
 }
 
 void myQQuickView::keyboardLightingChanged(const QList<int>& lighting)
