@@ -1,85 +1,95 @@
 #include "profileswitcher.h"
 
-#include "instancelock.h"
+#include "dataroots.h"
+#include "devicetable.h"
+#include "factoryprofile.h"
+#include "hid_thread.h"
+#include "profilestore.h"
+#include "profileswitch.h"
+#include "systemhidbackend.h"
+#include "userdatafolder.h"
+#include "virtualkeyboard.h"
 
-#include <QProcess>
+#include <QLockFile>
 
 namespace {
 
-// A switch is a few transfers; a command taking longer has hung.
-constexpr int CommandTimeoutMs = 10000;
-// A command that failed may have found the lock of a program that ended just
-// after; it is tried once more.
-constexpr int Attempts = 2;
-constexpr int CommandFailed = 1; // the command line's exit code for a refused operation
+constexpr quint8 IsoLayoutMode = 0; // the layout a new virtual keyboard reports
+constexpr char FactoryProfileFile[] = "/pD.bin";
 
 } // namespace
 
 ProfileSwitcher::ProfileSwitcher(const Settings& settings) : settings(settings) {}
 
-bool ProfileSwitcher::openCapture(QString& error)
+ProfileSwitcher::~ProfileSwitcher()
 {
-    if (settings.capturePath.isEmpty())
+    if (virtualKeyboard)
+        virtualKeyboard->setCaptureSink({});
+}
+
+bool ProfileSwitcher::open(QString& error)
+{
+    if (settings.virtualKeyboard) {
+        // Starts where a new keyboard does, as the window's virtual keyboard.
+        const VirtualKeyboardConfig config = factoryKeyboardConfig(
+            DataRoots::current().factoryProfileDirectory() + QLatin1String(FactoryProfileFile),
+            IsoLayoutMode, &problem);
+        virtualKeyboard = std::make_unique<VirtualKeyboard>(config);
+    }
+    if (settings.capturePath.isEmpty() || !virtualKeyboard)
         return true;
-    capture.setFileName(settings.capturePath);
-    if (capture.open(QIODevice::WriteOnly | QIODevice::Truncate) && scratch.isValid())
-        return true;
-    error = QStringLiteral("cannot write the capture file %1: %2")
-                .arg(settings.capturePath, capture.errorString());
-    return false;
+    if (!capture.open(settings.capturePath)) {
+        error = QStringLiteral("cannot write the capture file %1: %2")
+                    .arg(settings.capturePath, capture.errorString());
+        return false;
+    }
+    capture.attach(*virtualKeyboard);
+    return true;
 }
 
 ProfileSwitcher::Outcome ProfileSwitcher::switchTo(int profile, QString& message)
 {
-    Outcome outcome = Outcome::Failed;
-    for (int attempt = 0; attempt < Attempts && outcome == Outcome::Failed; ++attempt) {
-        if (instanceLockHeld(settings.lockPath))
-            return Outcome::Busy;
-        outcome = runCommand(profile, message);
-    }
+    // Held as a command holds it: the window started meanwhile waits for it.
+    QLockFile lock(settings.lockPath);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
+        return Outcome::Busy;
+    // A lock that cannot be made at all leaves the switch unguarded, as it
+    // leaves a command.
+    const Outcome outcome = switchHolding(profile, message);
+    lock.unlock();
     return outcome;
 }
 
-ProfileSwitcher::Outcome ProfileSwitcher::runCommand(int profile, QString& message)
+ProfileSwitcher::Outcome ProfileSwitcher::switchHolding(int profile, QString& message)
 {
-    QStringList arguments{QStringLiteral("profile"), QStringLiteral("set"),
-                          QString::number(profile)};
-    if (settings.virtualKeyboard)
-        arguments << QStringLiteral("--virtual-keyboard");
-    if (capture.isOpen())
-        arguments << QStringLiteral("--capture") << scratch.filePath(QStringLiteral("switch"));
-    QProcess command;
-    command.setProcessChannelMode(QProcess::SeparateChannels);
-    command.start(settings.program, arguments);
-    const bool ended = command.waitForFinished(CommandTimeoutMs);
-    keepCapture();
-    if (!ended) {
-        command.kill();
-        command.waitForFinished();
-        message = command.error() == QProcess::FailedToStart
-                      ? QStringLiteral("cannot run %1").arg(settings.program)
-                      : QStringLiteral("the switch to profile %1 did not end").arg(profile);
+    UserDataFolder userData(DataRoots::current());
+    userData.prepare();
+    SystemHidBackend systemKeyboard;
+    HidBackend& backend =
+        virtualKeyboard ? static_cast<HidBackend&>(*virtualKeyboard) : systemKeyboard;
+    Hid_Thread hid(backend);
+    hid.scanDevices(readDeviceTable(DeviceTableResource, {}));
+    const QList<DeviceSlot> found = hid.slotsSnapshot();
+    const int current = int(hid.currentDevice());
+    if (current >= found.size() || found[current].commandPath.isEmpty()) {
+        message = QStringLiteral("no keyboard found; plug it in, check that the udev rule "
+                                 "70-q3config.rules is installed, or use --virtual-keyboard");
         return Outcome::Failed;
     }
-    if (command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0)
-        return Outcome::Switched;
-    if (command.exitCode() == CommandFailed && instanceLockHeld(settings.lockPath))
-        return Outcome::Busy;
-    message = QString::fromLocal8Bit(command.readAllStandardError()).trimmed();
-    if (message.isEmpty())
-        message = QStringLiteral("the switch to profile %1 failed").arg(profile);
-    return Outcome::Failed;
-}
-
-// Appends what the command's virtual keyboard captured to the watcher's file.
-void ProfileSwitcher::keepCapture()
-{
-    if (!capture.isOpen())
-        return;
-    QFile part(scratch.filePath(QStringLiteral("switch")));
-    if (!part.open(QIODevice::ReadOnly))
-        return;
-    capture.write(part.readAll());
-    capture.flush();
-    part.remove();
+    ProfileStore profiles;
+    profiles.open(settings.profiles);
+    ProfileSwitch(&hid, profiles).switchTo(profile - 1);
+    hid.waitForWrites();
+    const QStringList unwritten = profiles.flush();
+    if (hid.failedTransfers() != 0) {
+        message = QStringLiteral("the keyboard did not take the switch to profile %1; check "
+                                 "the cable")
+                      .arg(profile);
+        return Outcome::Failed;
+    }
+    if (!unwritten.isEmpty()) {
+        message = QStringLiteral("could not write %1").arg(unwritten.join(QStringLiteral(", ")));
+        return Outcome::Failed;
+    }
+    return Outcome::Switched;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
+#include "capturefile.h"
 
-// Switches the keyboard's active profile by running the program's own
-// `profile set N` command, so a switch is exactly the profile menu's, takes
-// the single-instance lock only for its moment, and the watcher itself never
-// loads the keyboard and scene code. One switch at a time: `switchTo` returns
-// when the command has ended.
+#include <QString>
+#include <memory>
+
+class VirtualKeyboard;
+
+// Switches the keyboard's active profile from within the watcher, exactly as
+// the profile menu does, on the program's own data folder (the current
+// directory and DataRoots::current(), as a command sees them). For each
+// switch it takes the single-instance lock as a command does, prepares the
+// user data folder, opens the keyboard, switches, writes the profile files
+// and lets go of all of it again, so that the window may start at any time
+// after. One switch at a time: `switchTo` returns when the switch has ended.
 class ProfileSwitcher
 {
 public:
@@ -21,24 +26,32 @@ public:
 
     struct Settings
     {
-        QString program;  // the q3config executable
-        QString lockPath; // its single-instance lock
+        QString lockPath; // the single-instance lock of the keyboard's programs
+        int profiles = 0; // the keyboard's on-board profiles
         bool virtualKeyboard = false;
         QString capturePath; // with the virtual keyboard: every report is added here
     };
 
     explicit ProfileSwitcher(const Settings& settings);
+    ~ProfileSwitcher();
 
-    // Creates (empties) the capture file; false with `error` when it cannot.
-    bool openCapture(QString& error);
+    // Makes the virtual keyboard, when asked for, and creates (empties) the
+    // capture file; false with `error` when the file cannot be written.
+    bool open(QString& error);
 
+    // Why the virtual keyboard starts dark (no factory profile), if it does.
+    QString keyboardProblem() const { return problem; }
+
+    // `profile` counts from 1.
     Outcome switchTo(int profile, QString& message);
 
 private:
-    Outcome runCommand(int profile, QString& message);
-    void keepCapture();
+    Outcome switchHolding(int profile, QString& message);
 
     Settings settings;
-    QTemporaryDir scratch;
-    QFile capture;
+    // The virtual keyboard lives as long as the watcher, as a real keyboard
+    // keeps its state between switches.
+    std::unique_ptr<VirtualKeyboard> virtualKeyboard;
+    CaptureFile capture;
+    QString problem;
 };

@@ -1,9 +1,11 @@
 // q3config-watch: the profile watcher, started by `q3config watch`. It links
-// Qt Core and the display client libraries only; each switch is made by the
-// q3config program itself.
+// Qt Core and the display client libraries only; each switch is made here,
+// on the data folder of the q3config that started it.
 #include "activewindowsourcechoice.h"
+#include "dataroots.h"
 #include "profileswitcher.h"
 #include "profilewatcher.h"
+#include "programdirectory.h"
 #include "quitonsignal.h"
 #include "watchhelp.h"
 #include "watchoptions.h"
@@ -40,11 +42,22 @@ int main(int argc, char* argv[])
     if (options.program.isEmpty() || options.lockPath.isEmpty() || options.maxProfile < 1)
         return fail(ExitUsage, QStringLiteral("start the watcher as q3config watch"));
 
+    // The data folder as the program's commands see it; every path the
+    // options name is absolute.
+    const DataRoots roots =
+        DataRoots::locate(programDirectoryOf(options.program), QStringLiteral(Q3_INSTALLED_DATA),
+                          DataRoots::userDataHome());
+    DataRoots::setCurrent(roots);
+    QDir::setCurrent(roots.dataDirectory());
+
     ProfileSwitcher switcher(
-        {options.program, options.lockPath, options.virtualKeyboard, options.capturePath});
+        {options.lockPath, options.maxProfile, options.virtualKeyboard, options.capturePath});
     QString error;
-    if (!switcher.openCapture(error))
+    if (!switcher.open(error))
         return fail(ExitUsage, error);
+    if (!switcher.keyboardProblem().isEmpty())
+        std::fprintf(stderr, "q3config watch: the virtual keyboard starts dark: %s\n",
+                     switcher.keyboardProblem().toUtf8().constData());
     ProfileWatcher watcher(
         {options.rulesPath, options.maxProfile, options.dryRun, options.lockPath}, switcher);
     if (!watcher.start(error))

@@ -10,7 +10,7 @@
 // user gave them (values also as `--name=VALUE`).
 struct WatchOptions
 {
-    QString program;  // the q3config that makes each switch
+    QString program;  // the q3config whose data folder the switches use
     QString lockPath; // its single-instance lock
     int maxProfile = 0;
     QString rulesPath; // absolute; empty: the default file

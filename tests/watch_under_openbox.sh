@@ -145,6 +145,16 @@ children+=($watcher)
 until_lines watch.out 1  # gamma, in front at the start: the default
 activate alpha1
 until_lines watch.out 2
+# Each switch stored the lighting the keyboard reported for its profile: a
+# new keyboard's, the factory profile's type and colours (all multiples of 4,
+# so they come back unchanged from the keyboard's 0 … 63).
+for n in 1 2; do
+  file=$work/prog/modules/setting/p$n.bin
+  grep -qx 'ledType=2, 63, 4, 0, 7, 224, 60' "$file" || fail "p$n.bin: $(cat "$file")"
+  grep -qx 'color=252, 0, 0, 252, 128, 0, 252, 252, 0, 0, 252, 0, 0, 252, 252, 0, 0, 252, 128, 0, 252' "$file" ||
+    fail "p$n.bin colours: $(cat "$file")"
+done
+! grep -qs ledType "$work/prog/modules/setting/p3.bin" || fail "p3.bin written before its switch"
 activate alpha2          # the same application again: nothing
 activate beta1
 until_lines watch.out 3
