@@ -69,6 +69,11 @@ int main(int argc, char* argv[])
                                                  "active (%1)")
                                       .arg(choice.problems.join(QStringLiteral("; "))));
     watcher.follow(*choice.source);
+    // Ends with an error, so that a service manager starts the watcher again.
+    QObject::connect(choice.source.get(), &ActiveWindowSource::ended, &app, [](const QString& why) {
+        std::fprintf(stderr, "q3config watch: %s\n", why.toUtf8().constData());
+        QCoreApplication::exit(ExitNoSource);
+    });
     quitOnTerminationSignals();
     std::fprintf(stderr, "q3config watch: following the active window through %s\n",
                  choice.source->name().toUtf8().constData());

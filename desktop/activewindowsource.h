@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,4 +27,17 @@ signals:
     // window becomes active (the watcher itself drops repeats of the same
     // application).
     void activeApplicationChanged(const QStringList& ids);
+    // The connection to the desktop ended (its server or compositor went
+    // away); nothing more will be told. `why` is one line for the user.
+    void ended(const QString& why);
+
+protected:
+    // Emits `ended` when something receives it; else says `why` as a warning.
+    void reportEnded(const QString& why)
+    {
+        if (isSignalConnected(QMetaMethod::fromSignal(&ActiveWindowSource::ended)))
+            emit ended(why);
+        else
+            qWarning("active window: %s", qUtf8Printable(why));
+    }
 };

@@ -317,11 +317,11 @@ void WlrootsActiveWindowSource::connectionLost(int errorNumber)
     problemText = QStringLiteral("the connection to the Wayland compositor ended: %1")
                       .arg(displayFailed ? displayError(connection->display)
                                          : QString::fromLocal8Bit(std::strerror(errorNumber)));
-    qWarning("active window: %s", qUtf8Printable(problemText));
     // A dead socket stays readable: the notifiers stop, so nothing spins on it.
     lost = true;
     readNotifier->setEnabled(false);
     writeNotifier->setEnabled(false);
+    reportEnded(problemText);
 }
 
 void WlrootsActiveWindowSource::reportActivated()

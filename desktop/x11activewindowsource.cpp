@@ -1,9 +1,7 @@
 #include "x11activewindowsource.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -114,8 +112,7 @@ void X11ActiveWindowSource::readEvents()
     }
     if (xcb_connection_has_error(connection)) {
         notifier->setEnabled(false);
-        std::fprintf(stderr, "q3config watch: lost the connection to the X server\n");
-        QCoreApplication::exit(1);
+        reportEnded(QStringLiteral("lost the connection to the X server"));
         return;
     }
     if (activeChanged)

@@ -3,7 +3,8 @@
 # of chosen WM_CLASS names from xmessage: the switches it prints and the
 # reports its switches send to the virtual keyboard, a rule file replaced
 # while it runs, the pause while q3config's window runs, --dry-run, and the
-# refusals (no window manager, no display, a bad rule line).
+# refusals (no window manager, no display, a bad rule line), and the end with
+# exit 1 when the X server goes away.
 # Usage: watch_under_openbox.sh PATH/TO/q3config
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -222,4 +223,19 @@ kill -0 $late || fail "the window has ended: $(cat late.log)"
 ! grep -q 'already running' late.log || fail "the window gave up: $(cat late.log)"
 kill -TERM $late
 wait $late || true
+
+# The X server goes away: one line, exit 1, so that the user unit starts the
+# watcher again.
+"$PROGRAM" watch --dry-run > lost.out 2> lost.err &
+watcher=$!
+children+=($watcher)
+until_lines lost.out 1
+kill -TERM "${children[0]}" # Xvfb
+status=0
+timeout 10 tail --pid=$watcher -f /dev/null || fail "watch went on without its X server"
+wait $watcher || status=$?
+[ "$status" = 1 ] || fail "watch ended with $status when the X server went away"
+[ "$(tail -n 1 lost.err)" = "q3config watch: lost the connection to the X server" ] ||
+  fail "X server gone: $(cat lost.err)"
+[ "$(wc -l < lost.err)" = 2 ] || fail "more than one line on the lost X server: $(cat lost.err)"
 echo "PASS"

@@ -5,7 +5,8 @@
 # order, the default for an app id no rule names, nothing for another window
 # of the same application), a clean end on SIGTERM, and the one-line refusal
 # on a compositor without the foreign-toplevel window list (weston), also
-# with an X display set beside it.
+# with an X display set beside it; the one-line end, exit 1, when the
+# compositor goes away.
 # Usage: watch_under_sway.sh PATH/TO/q3config PATH/TO/waylandwindow
 set -euo pipefail
 build_bin=$(dirname "$(readlink -f "$1")")
@@ -141,4 +142,22 @@ alpha → profile 2'
   fail "messages: $(cat watch.err)"
 [ "$(sent watch.capture)" = "$(switch_reports 1 2 3 1 2)" ] ||
   fail "reports: $(sent watch.capture)"
+
+# The compositor goes away: one line naming it, exit 1, so that the user
+# unit starts the watcher again.
+as_sway_user "$prog/q3config" watch --rules "$work/rules.conf" --dry-run > lost.out 2> lost.err &
+watcher=$!
+children+=($watcher)
+until_lines lost.out 1
+sway_stop
+status=0
+timeout 10 tail --pid=$watcher -f /dev/null || fail "watch went on without its compositor"
+wait $watcher || status=$?
+[ "$status" = 1 ] || fail "watch ended with $status when the compositor went away"
+case "$(tail -n 1 lost.err)" in
+  "q3config watch: the connection to the Wayland compositor ended: Broken pipe") ;;
+  "q3config watch: the connection to the Wayland compositor ended: Connection reset by peer") ;;
+  *) fail "compositor gone: $(cat lost.err)" ;;
+esac
+[ "$(wc -l < lost.err)" = 2 ] || fail "more than one line on the lost compositor: $(cat lost.err)"
 echo "PASS"
