@@ -51,6 +51,7 @@ ProfileSwitcher::Outcome ProfileSwitcher::switchTo(int profile, QString& message
 {
     // Held as a command holds it: the window started meanwhile waits for it.
     QLockFile lock(settings.lockPath);
+    lock.setStaleLockTime(0); // stale only when the holder is gone: the window runs for days
     if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
         return Outcome::Busy;
     // A lock that cannot be made at all leaves the switch unguarded, as it

@@ -2,9 +2,9 @@
 # q3config watch on X11 under openbox (an EWMH window manager), with windows
 # of chosen WM_CLASS names from xmessage: the switches it prints and the
 # reports its switches send to the virtual keyboard, a rule file replaced
-# while it runs, the pause while q3config's window runs, --dry-run, and the
-# refusals (no window manager, no display, a bad rule line), and the end with
-# exit 1 when the X server goes away.
+# while it runs, the pause while q3config's window runs (also one running for
+# long), --dry-run, the refusals (no window manager, no display, a bad rule
+# line), and the end with exit 1 when the X server goes away.
 # Usage: watch_under_openbox.sh PATH/TO/q3config
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -223,6 +223,29 @@ kill -0 $late || fail "the window has ended: $(cat late.log)"
 ! grep -q 'already running' late.log || fail "the window gave up: $(cat late.log)"
 kill -TERM $late
 wait $late || true
+
+# A window that has run for long: its lock file is minutes old, yet its holder
+# lives, so the watcher waits; once the lock is gone it switches.
+holder/q3config 60 &
+holder=$!
+printf '%s\nq3config\n%s\n' "$holder" "$(hostname)" > "$XDG_RUNTIME_DIR/$name.lock"
+touch -d '-5 min' "$XDG_RUNTIME_DIR/$name.lock"
+activate beta1
+"$PROGRAM" watch --virtual-keyboard --capture held.capture > held.out 2> held.err &
+watcher=$!
+children+=($watcher)
+for _ in $(seq 150); do grep -q 'switching resumes' held.err && break; sleep 0.1; done
+grep -q 'switching resumes' held.err || fail "no pause under an old lock: $(cat held.err)"
+[ ! -s held.out ] || fail "a switch under an old lock: $(cat held.out)"
+[ -z "$(sent held.capture)" ] || fail "reports under an old lock: $(sent held.capture)"
+kill $holder
+wait $holder || true
+rm "$XDG_RUNTIME_DIR/$name.lock"
+until_lines held.out 1
+[ "$(switches held.out)" = "beta → profile 3" ] || fail "after the old lock: $(cat held.out)"
+[ "$(sent held.capture)" = "$(switch_reports 3)" ] || fail "reports: $(sent held.capture)"
+kill -INT $watcher
+wait $watcher || true
 
 # The X server goes away: one line, exit 1, so that the user unit starts the
 # watcher again.
