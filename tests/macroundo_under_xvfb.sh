@@ -37,8 +37,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   # KEYS FILE: the keys typed, then the macro file must equal FILE.
   keys_give() {
     xdotool key --delay 200 "$1"
-    sleep 0.8
-    cmp -s "$FILE" "$2" || fail "after $1 the file is: $(cat "$FILE")"
+    # The write lands when the program gets to it: wait for it up to 10 s.
+    for _ in $(seq 50); do
+      cmp -s "$FILE" "$2" && return 0
+      sleep 0.2
+    done
+    fail "after $1 the file is: $(cat "$FILE")"
   }
   start_program reports.txt
   click "$MACRO_MENU"
