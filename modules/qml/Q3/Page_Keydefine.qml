@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "HistoryText.js" as HistoryText
 
 // The key assignment page (page 0): the keyboard picture, the category list
 // with its three choosers, reset/apply and the gaming-mode box. Assignments
@@ -76,16 +77,9 @@ Item {
     readonly property bool canUndo: history.canUndo
     readonly property bool canRedo: history.canRedo
     readonly property alias undoHistory: history
-    // "Ctrl+Z <step>, Ctrl+Shift+Z <step>", each part only while there is a
-    // step; a step is named by its key, ALL RESET or GAMING MODE.
-    readonly property string historyDescription: {
-        var parts = []
-        if (history.canUndo)
-            parts.push("Ctrl+Z " + history.undoText)
-        if (history.canRedo)
-            parts.push("Ctrl+Shift+Z " + history.redoText)
-        return parts.join(", ")
-    }
+    // What the history keys would do; a step is named by its key, ALL RESET
+    // or GAMING MODE.
+    readonly property string historyDescription: HistoryText.describe(history)
     property bool _restoring: false
 
     // Everything an edit on this page can change: the code of every slot and
