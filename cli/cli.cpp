@@ -121,10 +121,9 @@ int runProgram(const QStringList& arguments, const QString& installedData)
     VirtualKeyboard* virtualKeyboard = nullptr;
     if (request.virtualKeyboard) {
         // Starts where a new keyboard does, as the window's virtual keyboard.
-        constexpr quint8 IsoLayoutMode = 0;
         QString problem;
-        const VirtualKeyboardConfig config = factoryKeyboardConfig(
-            roots.factoryProfileDirectory() + QStringLiteral("/pD.bin"), IsoLayoutMode, &problem);
+        const VirtualKeyboardConfig config =
+            factoryKeyboardConfig(roots.factoryProfileFile(), NewKeyboardLayoutMode, &problem);
         if (!problem.isEmpty())
             console.err += QStringLiteral("the virtual keyboard starts dark: %1\n").arg(problem);
         auto keyboard = std::make_unique<VirtualKeyboard>(config);

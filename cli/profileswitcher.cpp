@@ -12,13 +12,6 @@
 
 #include <QLockFile>
 
-namespace {
-
-constexpr quint8 IsoLayoutMode = 0; // the layout a new virtual keyboard reports
-constexpr char FactoryProfileFile[] = "/pD.bin";
-
-} // namespace
-
 ProfileSwitcher::ProfileSwitcher(const Settings& settings) : settings(settings) {}
 
 ProfileSwitcher::~ProfileSwitcher()
@@ -32,8 +25,7 @@ bool ProfileSwitcher::open(QString& error)
     if (settings.virtualKeyboard) {
         // Starts where a new keyboard does, as the window's virtual keyboard.
         const VirtualKeyboardConfig config = factoryKeyboardConfig(
-            DataRoots::current().factoryProfileDirectory() + QLatin1String(FactoryProfileFile),
-            IsoLayoutMode, &problem);
+            DataRoots::current().factoryProfileFile(), NewKeyboardLayoutMode, &problem);
         virtualKeyboard = std::make_unique<VirtualKeyboard>(config);
     }
     if (settings.capturePath.isEmpty() || !virtualKeyboard)

@@ -19,6 +19,9 @@ struct FactoryProfile
 // stay dark: a new keyboard has none.
 FactoryProfile readFactoryProfile(const QString& file, quint8 layoutMode);
 
+// The layout mode a keyboard reports when new: ISO.
+constexpr quint8 NewKeyboardLayoutMode = 0;
+
 // A keyboard with `layoutMode` whose every on-board profile starts from the
 // factory profile `file`; `problem` gets why it starts dark instead.
 VirtualKeyboardConfig factoryKeyboardConfig(const QString& file, quint8 layoutMode,

@@ -50,8 +50,7 @@ DeviceAccess openDeviceAccess(const CommandLine& options, const DataRoots& roots
     if (options.virtualKeyboard) {
         QString problem;
         const VirtualKeyboardConfig config =
-            factoryKeyboardConfig(roots.factoryProfileDirectory() + QStringLiteral("/pD.bin"),
-                                  options.virtualLayout, &problem);
+            factoryKeyboardConfig(roots.factoryProfileFile(), options.virtualLayout, &problem);
         if (!problem.isEmpty())
             std::fprintf(stderr, "q3config: the virtual keyboard starts dark: %s\n",
                          qPrintable(problem));

@@ -48,6 +48,7 @@ public:
     QString factorySettingsFile() const { return dataRoot() + "/setting/apConfigD.bin"; }
     QString profileDirectory() const { return userDir + "/setting"; }
     QString factoryProfileDirectory() const { return dataRoot() + "/setting"; }
+    QString factoryProfileFile() const { return factoryProfileDirectory() + "/pD.bin"; }
     QString macroDirectory() const { return userDir + "/macro"; }
 
 private:

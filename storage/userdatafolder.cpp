@@ -66,7 +66,7 @@ void UserDataFolder::repairProfiles()
 {
     static const QRegularExpression profileName(QStringLiteral("^p[0-9]+\\.bin$"));
     const QDir folder(roots.profileDirectory());
-    const QString factory = roots.factoryProfileDirectory() + QStringLiteral("/pD.bin");
+    const QString factory = roots.factoryProfileFile();
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         if (profileName.match(name).hasMatch() &&
             isDamagedDataFile(folder.filePath(name), DataFileKind::Profile))
