@@ -9,6 +9,7 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/xvfbsession.sh"
+source "$here/watchreports.sh"
 begin_session "$1"
 
 copy_program "$build_bin" "$work/prog"
@@ -39,23 +40,6 @@ until_lines() {
     sleep 0.1
   done
   fail "$1 has $(wc -l < "$1") lines, expected $2: $(cat "$1")"
-}
-# switches FILE: the printed switches without their time of day.
-switches() {
-  grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2} ' "$1" | cut -d' ' -f2- || true
-}
-# sent FILE: the reports written to the keyboard, without the start-up
-# reads of each switch (firmware version 80, active profile A1).
-sent() { grep -E 'feature-out 00 (21|88|B0) ' "$1" | cut -d' ' -f3- || true; }
-# switch_reports N…: the reports of a switch to each profile N, from the
-# command set: 21 with the 0-based index, then the lighting type (88) and the
-# seven colours (B0) read back.
-switch_reports() {
-  for n in "$@"; do
-    printf 'feature-out 00 21 0%d 00 00 00 55 AA 00\n' $((n - 1))
-    echo "feature-out 00 88 00 00 00 00 55 AA 00"
-    echo "feature-out 00 B0 00 00 00 00 55 AA 00"
-  done
 }
 activate() { xdotool search --name "^$1\$" windowactivate --sync; }
 
