@@ -14,6 +14,7 @@ program=$(readlink -f "${1:-build/bin/q3config}")
 seconds=${2:-30}
 rounds=${3:-20}
 source tests/xvfbsession.sh
+source bench/watchcost.sh
 begin_session "$program"
 copy_program "$build_bin" "$work/prog"
 cp "$build_bin/q3config-watch" "$work/prog/"
@@ -47,18 +48,9 @@ watcher=$!
 pids+=($watcher)
 for _ in $(seq 100); do [ -s watch.out ] && break; sleep 0.1; done
 sleep 2
-status=$(cat /proc/$watcher/status)
-rss=$(awk '/^VmRSS/ { print $2 }' <<< "$status")
-hwm=$(awk '/^VmHWM/ { print $2 }' <<< "$status")
 command_peak=$(/usr/bin/time -f %M "$PROGRAM" profile set 1 --virtual-keyboard 2>&1 >/dev/null | tail -1)
-echo "watcher resident: ${rss} kB (peak ${hwm} kB); one command's peak: ${command_peak} kB"
-
-ticks() { awk '{ print $14 + $15 }' /proc/$watcher/stat; }
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-  'BEGIN { printf "idle CPU over %d s: %d ticks, %.2f %% of one core\n", s, t, 100 * t / hz / s }'
+report_memory $watcher "one command's peak: ${command_peak} kB"
+report_idle_cpu $watcher "$seconds"
 
 # latency WHAT FILE PATTERN: switches between the two windows, each timed
 # from the activation to one more line matching PATTERN in FILE.
@@ -76,10 +68,7 @@ latency() {
     latencies+=($((($(date +%s%N) - start) / 1000000)))
     sleep 0.3
   done
-  printf '%s\n' "${latencies[@]}" | sort -n | awk -v what="$1" '
-    { v[NR] = $1 }
-    END { printf "%s over %d switches: min %d ms, median %d ms, max %d ms\n",
-          what, NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
+  printf '%s\n' "${latencies[@]}" | report_latencies "$1"
 }
 latency "focus change to the 21 report" watch.capture 'feature-out 00 21 '
 kill -TERM $watcher

@@ -25,6 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$here/swaysession.sh"
+source bench/watchcost.sh
 
 prog="$work/prog"
 mkdir -p "$prog"
@@ -43,17 +44,8 @@ as_sway_user "$prog/q3config" watch --rules "$work/rules.conf" --virtual-keyboar
 watcher=$!
 wait_for_lines watch.out 1
 sleep 2
-status=$(cat /proc/$watcher/status)
-rss=$(awk '/^VmRSS/ { print $2 }' <<< "$status")
-hwm=$(awk '/^VmHWM/ { print $2 }' <<< "$status")
-echo "watcher resident: ${rss} kB (peak ${hwm} kB)"
-
-ticks() { awk '{ print $14 + $15 }' /proc/$watcher/stat; }
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-  'BEGIN { printf "idle CPU over %d s: %d ticks, %.2f %% of one core\n", s, t, 100 * t / hz / s }'
+report_memory $watcher
+report_idle_cpu $watcher "$seconds"
 
 latencies=()
 for i in $(seq "$rounds"); do
@@ -67,7 +59,4 @@ for i in $(seq "$rounds"); do
   latencies+=($((($(date +%s%N) - start) / 1000000)))
   sleep 0.3
 done
-printf '%s\n' "${latencies[@]}" | sort -n | awk '
-  { v[NR] = $1 }
-  END { printf "focus change to 21 report over %d switches: min %d ms, median %d ms, max %d ms\n",
-        NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
+printf '%s\n' "${latencies[@]}" | report_latencies "focus change to the 21 report"
